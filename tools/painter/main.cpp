@@ -1,2 +1,262 @@
-// Being written.
-int main() { return 1; }
+// tallimar-painter: paints every picture of the catalogue.
+//
+//   tallimar-painter --assets <dir> --out <dir>
+//       writes <out>/pics/<id>.png for every picture and <out>/pictures.qrc;
+//   tallimar-painter --assets <dir> --out <dir> --contact-sheet <file.png>
+//       writes one sheet with every picture and its id instead, for review;
+//   --only <prefix> limits either mode to the ids that start with prefix.
+#include "assets/catalogue.h"
+#include "tools/painter/common.h"
+#include "tools/painter/painter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using tt::assets::PictureSpec;
+
+struct Options {
+    QString assetsDir;
+    QString outDir;
+    QString contactSheet;
+    QString only;
+};
+
+struct Painted {
+    const PictureSpec* spec;
+    QImage image;
+};
+
+void fail(const QString& message) {
+    std::fprintf(stderr, "tallimar-painter: %s\n", qPrintable(message));
+}
+
+std::optional<Options> parseOptions(const QStringList& args) {
+    Options o;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& name = args[i];
+        if (i + 1 >= args.size()) {
+            fail(QStringLiteral("%1 needs a value").arg(name));
+            return std::nullopt;
+        }
+        const QString value = args[++i];
+        if (name == QLatin1String("--assets")) {
+            o.assetsDir = value;
+        } else if (name == QLatin1String("--out")) {
+            o.outDir = value;
+        } else if (name == QLatin1String("--contact-sheet")) {
+            o.contactSheet = value;
+        } else if (name == QLatin1String("--only")) {
+            o.only = value;
+        } else {
+            fail(QStringLiteral("unknown option %1").arg(name));
+            return std::nullopt;
+        }
+    }
+    if (o.assetsDir.isEmpty() || o.outDir.isEmpty()) {
+        fail(QStringLiteral("usage: tallimar-painter --assets <dir> --out <dir> "
+                            "[--contact-sheet <file.png>] [--only <id prefix>]"));
+        return std::nullopt;
+    }
+    return o;
+}
+
+// The number after the list name: "AniL/14" -> 14.
+int listNumber(std::string_view id) {
+    return std::stoi(std::string(id.substr(id.find('/') + 1)));
+}
+
+bool startsWith(std::string_view id, std::string_view prefix) {
+    return id.substr(0, prefix.size()) == prefix;
+}
+
+bool isSecondary(std::string_view id) {
+    constexpr std::string_view prefixes[] = {"Logo",     "Aboutfrm", "AllahImg",   "AniL/",
+                                             "frmAbout", "NoAl/",    "ResultsForm"};
+    return std::any_of(std::begin(prefixes), std::end(prefixes),
+                       [id](std::string_view p) { return startsWith(id, p); });
+}
+
+QImage paint(const PictureSpec& spec, const QString& assetsDir) {
+    const QSize size(spec.width, spec.height);
+    if (startsWith(spec.id, "AllPic/")) {
+        return tt::painter::paintNamePicture(listNumber(spec.id), size);
+    }
+    if (startsWith(spec.id, "Pics/")) {
+        return tt::painter::paintBookletPage(listNumber(spec.id), size, assetsDir);
+    }
+    if (isSecondary(spec.id)) {
+        return tt::painter::paintSecondaryPicture(spec.id, size);
+    }
+    return tt::painter::paintMainWindowPicture(spec.id, size);
+}
+
+QString idOf(const PictureSpec& spec) {
+    return QString::fromUtf8(spec.id.data(), static_cast<qsizetype>(spec.id.size()));
+}
+
+// Paints the chosen pictures; every one must come back at its catalogue size.
+std::optional<std::vector<Painted>> paintAll(const Options& o) {
+    std::vector<Painted> painted;
+    for (const PictureSpec& spec : tt::assets::Catalogue()) {
+        const QString id = idOf(spec);
+        if (!id.startsWith(o.only)) {
+            continue;
+        }
+        QImage image = paint(spec, o.assetsDir);
+        if (image.isNull()) {
+            fail(QStringLiteral("no picture was painted for %1").arg(id));
+            return std::nullopt;
+        }
+        if (image.size() != QSize(spec.width, spec.height)) {
+            fail(QStringLiteral("%1 was painted %2 x %3, its size is %4 x %5")
+                     .arg(id)
+                     .arg(image.width())
+                     .arg(image.height())
+                     .arg(spec.width)
+                     .arg(spec.height));
+            return std::nullopt;
+        }
+        painted.push_back({&spec, std::move(image)});
+    }
+    return painted;
+}
+
+// The program's bitmaps are 24-bit; only the icon keeps its transparent corners.
+QByteArray encodePng(const Painted& p) {
+    const bool keepsAlpha = p.spec->id == "Icon";
+    const QImage out =
+        p.image.convertToFormat(keepsAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    out.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Leaves a file alone when its bytes would not change, so nothing that
+// depends on it is rebuilt needlessly.
+bool writeIfChanged(const QString& path, const QByteArray& bytes) {
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
+        return true;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool writePictures(const std::vector<Painted>& painted, const QString& outDir) {
+    if (!QDir().mkpath(outDir + QStringLiteral("/pics"))) {
+        fail(QStringLiteral("cannot create %1/pics").arg(outDir));
+        return false;
+    }
+    QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const Painted& p : painted) {
+        const QString alias = QStringLiteral("pics/%1.png").arg(idOf(*p.spec));
+        const QString path = outDir + QLatin1Char('/') + alias;
+        if (!QDir().mkpath(QFileInfo(path).path()) || !writeIfChanged(path, encodePng(p))) {
+            return false;
+        }
+        qrc += QStringLiteral("  <file alias=\"%1\">%2</file>\n")
+                   .arg(alias, QFileInfo(path).absoluteFilePath())
+                   .toUtf8();
+    }
+    qrc += "</qresource>\n</RCC>\n";
+    // Always rewritten: the resource compiler watches only this file, so its
+    // date must move whenever a picture may have changed.
+    QSaveFile file(outDir + QStringLiteral("/pictures.qrc"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(qrc) != qrc.size() || !file.commit()) {
+        fail(QStringLiteral("cannot write %1/pictures.qrc").arg(outDir));
+        return false;
+    }
+    return true;
+}
+
+// Pictures in rows, each with its id beneath; transparent parts show as a
+// checkerboard.
+bool writeContactSheet(const std::vector<Painted>& painted, const QString& path) {
+    constexpr int SheetWidth = 1800;
+    constexpr int Gap = 12;
+    constexpr int Caption = 16;
+    std::vector<QPoint> places;
+    int x = Gap;
+    int y = Gap;
+    int rowHeight = 0;
+    for (const Painted& p : painted) {
+        const int w = std::max(p.image.width(), 64);
+        if (x + w + Gap > SheetWidth && x > Gap) {
+            x = Gap;
+            y += rowHeight + Caption + Gap;
+            rowHeight = 0;
+        }
+        places.emplace_back(x, y);
+        x += w + Gap;
+        rowHeight = std::max(rowHeight, p.image.height());
+    }
+    QImage sheet(SheetWidth, y + rowHeight + Caption + Gap, QImage::Format_RGB32);
+    sheet.fill(QColor(0x70, 0x70, 0x78));
+    QPainter painter(&sheet);
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        const QRect area(places[i], painted[i].image.size());
+        for (int cy = 0; cy < area.height(); cy += 4) {
+            for (int cx = 0; cx < area.width(); cx += 4) {
+                painter.fillRect(
+                    QRect(area.topLeft() + QPoint(cx, cy), QSize(4, 4)).intersected(area),
+                    ((cx + cy) / 4) % 2 ? Qt::lightGray : Qt::white);
+            }
+        }
+        painter.drawImage(area.topLeft(), painted[i].image);
+        tt::painter::drawFittedText(
+            painter, QRectF(area.left(), area.bottom() + 4, std::max(area.width(), 64), 10),
+            idOf(*painted[i].spec), {tt::painter::Face::Latin, Qt::white, false, false, 10},
+            Qt::AlignLeft | Qt::AlignTop);
+    }
+    painter.end();
+    if (!sheet.save(path, "PNG")) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    const std::optional<Options> options = parseOptions(QCoreApplication::arguments());
+    if (!options) {
+        return 2;
+    }
+    QString error;
+    if (!tt::painter::loadFonts(&error)) {
+        fail(error);
+        return 1;
+    }
+    const std::optional<std::vector<Painted>> painted = paintAll(*options);
+    if (!painted) {
+        return 1;
+    }
+    const bool written = options->contactSheet.isEmpty()
+                             ? writePictures(*painted, options->outDir)
+                             : writeContactSheet(*painted, options->contactSheet);
+    return written ? 0 : 1;
+}
