@@ -1,0 +1,129 @@
+#include "platform/picturebox.h"
+
+#include "platform/units.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace tt::platform {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    // Pointer moves are reported without a button held, for the hover tips.
+    setMouseTracking(true);
+    setBackColour(QColor(0xB0, 0xDF, 0xFF));
+    setUnit(assets::Unit::Twips);
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    if (fits_ && !picture.isNull())
+        resize(picture.deviceIndependentSize().toSize());
+    update();
+}
+
+void PictureBox::clearPicture() {
+    picture_ = QPixmap();
+    update();
+}
+
+bool PictureBox::shows(const QPixmap& picture) const {
+    return !picture_.isNull() && !picture.isNull() && picture_.cacheKey() == picture.cacheKey();
+}
+
+void PictureBox::setBackColour(const QColor& colour) {
+    backColour_ = colour;
+    update();
+}
+
+void PictureBox::setUnit(assets::Unit unit) { setContainerUnit(this, unit); }
+
+assets::Unit PictureBox::unit() const { return containerUnit(this); }
+
+void PictureBox::ensureDrawingSize() {
+    if (drawing_.size() == size())
+        return;
+    QImage grown(size(), QImage::Format_RGB32);
+    grown.fill(backColour_);
+    QPainter p(&grown);
+    p.drawImage(0, 0, drawing_);
+    drawing_ = grown;
+}
+
+void PictureBox::copyIntoDrawing(const QImage& source, const QRect& sourceRect) {
+    ensureDrawingSize();
+    QPainter p(&drawing_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), source, sourceRect);
+    update();
+}
+
+void PictureBox::andIntoDrawing(const QImage& source) {
+    ensureDrawingSize();
+    QPainter p(&drawing_);
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p.drawImage(QPoint(0, 0), source.convertToFormat(QImage::Format_RGB32));
+    update();
+}
+
+PictureBox* PictureBox::cloneHidden() const {
+    auto* copy = new PictureBox(parentWidget());
+    copy->hide();
+    copy->fits_ = fits_;
+    copy->keepsDrawing_ = keepsDrawing_;
+    copy->setBackColour(backColour_);
+    copy->setUnit(unit());
+    copy->setGeometry(geometry());
+    copy->setPicture(picture_);
+    copy->setCursor(cursor());
+    // A new element joins its array's place in the stacking order, under
+    // the controls that lie above the designed element.
+    copy->stackUnder(const_cast<PictureBox*>(this));
+    return copy;
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), backColour_);
+    if (!picture_.isNull())
+        p.drawPixmap(0, 0, picture_);
+    if (!drawing_.isNull())
+        p.drawImage(0, 0, drawing_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    if (keepsDrawing_ && !drawing_.isNull())
+        ensureDrawingSize();
+    QWidget::resizeEvent(event);
+}
+
+QPointF PictureBox::inOwnUnit(QPointF pixels) const {
+    return unit() == assets::Unit::Twips ? pixels * TwipsPerPixel : pixels;
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    emit mouseDown(event->button(), inOwnUnit(event->position()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    if (event->buttons() == Qt::NoButton)
+        pressed_ = false;
+    QPointer<PictureBox> alive(this);
+    emit mouseUp(event->button(), inOwnUnit(event->position()));
+    if (click && alive)
+        emit clicked();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMove(event->buttons(), inOwnUnit(event->position()));
+}
+
+bool PictureBox::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && isWindow())
+        emit activated();
+    return QWidget::event(event);
+}
+
+} // namespace tt::platform

@@ -1,0 +1,80 @@
+// A picture box: the one kind of control the windows are built from. It shows
+// a picture over a background colour, takes the size of its picture when it
+// "fits", places its children in twips or pixels, can keep what is drawn on it
+// in a persistent buffer, and reports the mouse in its own unit. A press holds
+// the pointer until the release, wherever the pointer goes.
+#pragma once
+
+#include "assets/designs.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace tt::platform {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    void clearPicture();
+    const QPixmap& picture() const { return picture_; }
+    bool hasPicture() const { return !picture_.isNull(); }
+    // Whether the box shows that very picture object.
+    bool shows(const QPixmap& picture) const;
+
+    void setFits(bool fits) { fits_ = fits; }
+    bool fits() const { return fits_; }
+    void setBackColour(const QColor& colour);
+    QColor backColour() const { return backColour_; }
+
+    // The unit in which this box places its children and reports the mouse.
+    void setUnit(assets::Unit unit);
+    assets::Unit unit() const;
+
+    // Drawing kept across repaints: a persistent buffer the size of the box.
+    void setKeepsDrawing(bool keeps) { keepsDrawing_ = keeps; }
+    bool keepsDrawing() const { return keepsDrawing_; }
+    // Copies part of a picture into the buffer at (0, 0), pixel for pixel.
+    void copyIntoDrawing(const QImage& source, const QRect& sourceRect);
+    // Combines a picture with the buffer at (0, 0) by the AND of each pixel's
+    // 24-bit colour: where the picture is white the buffer shows through.
+    void andIntoDrawing(const QImage& source);
+    const QImage& drawing() const { return drawing_; }
+
+    // A hidden copy with the same container, rectangle, picture and settings,
+    // as a further element of a control array.
+    PictureBox* cloneHidden() const;
+
+signals:
+    void mouseDown(Qt::MouseButton button, QPointF position);
+    void mouseUp(Qt::MouseButton button, QPointF position);
+    void mouseMove(Qt::MouseButtons buttons, QPointF position);
+    // A press and release over the box; comes after mouseUp.
+    void clicked();
+    // The window this box is became the active window.
+    void activated();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPointF inOwnUnit(QPointF pixels) const;
+    void ensureDrawingSize();
+
+    QPixmap picture_;
+    QColor backColour_;
+    QImage drawing_;
+    bool fits_ = true;
+    bool keepsDrawing_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace tt::platform

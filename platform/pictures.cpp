@@ -1,0 +1,51 @@
+#include "platform/pictures.h"
+
+#include "assets/catalogue.h"
+
+#include <QFile>
+
+namespace tt::platform {
+
+namespace {
+
+PictureLoader& loaderInForce() {
+    static PictureLoader loader;
+    return loader;
+}
+
+std::map<std::string, QPixmap, std::less<>>& cache() {
+    static std::map<std::string, QPixmap, std::less<>> pictures;
+    return pictures;
+}
+
+} // namespace
+
+void setPictureLoader(PictureLoader loader) {
+    loaderInForce() = std::move(loader);
+    cache().clear();
+}
+
+LoadedPicture loadFromResources(std::string_view id) {
+    const QString path = QString::fromStdString(assets::ResourcePath(id));
+    if (!QFile::exists(path))
+        return {{}, PictureError::NotFound, QStringLiteral("File not found: ") + path};
+    QPixmap pixmap(path);
+    if (pixmap.isNull())
+        return {{}, PictureError::Invalid, QStringLiteral("Invalid picture: ") + path};
+    return {pixmap, PictureError::None, {}};
+}
+
+LoadedPicture LoadPicture(std::string_view id) {
+    if (auto it = cache().find(id); it != cache().end())
+        return {it->second, PictureError::None, {}};
+    LoadedPicture loaded = loaderInForce() ? loaderInForce()(id) : loadFromResources(id);
+    if (loaded.error == PictureError::None)
+        cache().emplace(std::string(id), loaded.pixmap);
+    return loaded;
+}
+
+QPixmap Picture(std::string_view id) { return LoadPicture(id).pixmap; }
+
+std::string ImageList::id(int n) const { return assets::PictureId(list_, n); }
+
+} // namespace tt::platform

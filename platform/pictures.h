@@ -1,0 +1,49 @@
+// The program's pictures, compiled into it and decoded on first use. A picture
+// id always gives the same picture object, so "does this box show that very
+// picture" is a question of identity (SamePicture), as the windows ask it.
+#pragma once
+
+#include <QPixmap>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace tt::platform {
+
+enum class PictureError { None, NotFound, Invalid };
+
+struct LoadedPicture {
+    QPixmap pixmap;
+    PictureError error = PictureError::None;
+    QString description; // why the load failed, for the user
+};
+
+// Reads a picture by catalogue id. Tests replace it to make loads fail.
+using PictureLoader = std::function<LoadedPicture(std::string_view id)>;
+void setPictureLoader(PictureLoader loader); // an empty function restores ours
+LoadedPicture loadFromResources(std::string_view id);
+
+// The picture of an id (a null pixmap if it cannot be loaded).
+QPixmap Picture(std::string_view id);
+// The same, with the reason of a failure.
+LoadedPicture LoadPicture(std::string_view id);
+
+// Whether two pixmaps are the same picture object, not merely equal pixels.
+inline bool SamePicture(const QPixmap& a, const QPixmap& b) {
+    return !a.isNull() && !b.isNull() && a.cacheKey() == b.cacheKey();
+}
+
+// A numbered list of pictures, counted from 1, as "CrossL" or "AllPic".
+class ImageList {
+public:
+    explicit ImageList(std::string list) : list_(std::move(list)) {}
+    QPixmap picture(int n) const { return Picture(id(n)); }
+    LoadedPicture load(int n) const { return LoadPicture(id(n)); }
+    std::string id(int n) const;
+
+private:
+    std::string list_;
+};
+
+} // namespace tt::platform

@@ -1,0 +1,39 @@
+// What the program asks of the world outside its own windows: the browser,
+// the loudspeaker, the end of the process and the user's answer in a message
+// box. All of it goes through one seam so tests can put a recording fake in
+// its place and never open a browser or end the test process.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tt::platform {
+
+class Services {
+public:
+    virtual ~Services() = default;
+    // Opens the address in the user's browser; the outcome is not reported.
+    virtual void openWebPage(const QString& url) = 0;
+    // A short tone; silent where there is no sound device.
+    virtual void beep(int hertz, int milliseconds) = 0;
+    // Ends the program at once: every window goes, no close handling runs.
+    virtual void endProgram() = 0;
+    // A modal Yes/No question captioned with the program's title.
+    virtual bool askYesNo(QWidget* parent, const QString& question) = 0;
+    // A modal message with the critical icon and an OK button.
+    virtual void showCritical(QWidget* parent, const QString& text) = 0;
+};
+
+// The services in force: the real ones unless a test installed others.
+Services& services();
+// Installs other services (nullptr restores the real ones). Not owned.
+void setServices(Services* replacement);
+
+// The real services, for main() and for fakes that pass some calls on.
+Services& realServices();
+
+inline constexpr const char* ProgramTitle = "Torvane Tallimar";
+inline constexpr const char* MakersWebPage = "http://www.example.org/";
+
+} // namespace tt::platform

@@ -1,0 +1,196 @@
+#include "platform/windowing.h"
+
+#include "platform/pictures.h"
+#include "platform/units.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QScreen>
+#include <cmath>
+
+// Resource initialisers live in the global namespace.
+static void initFontResources() { Q_INIT_RESOURCE(fonts); }
+
+namespace tt::platform {
+
+using assets::ControlDesign;
+using assets::WindowDesign;
+
+void Controls::add(std::string_view name, int index, QWidget* control) {
+    controls_[{std::string(name), index}] = control;
+}
+
+QWidget* Controls::find(std::string_view name, int index) const {
+    auto it = controls_.find(std::pair<std::string, int>(std::string(name), index));
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QColor fromBgr(std::uint32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+static int pixels(int twips) { return assets::TwipsToPixels(twips); }
+
+void setupWindow(QWidget* window, const WindowDesign& design) {
+    Qt::WindowFlags flags = Qt::Window;
+    switch (design.border) {
+    case assets::Border::None:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case assets::Border::FixedSingle:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case assets::Border::Sizable:
+        break;
+    }
+    // Windows without a taskbar button are tool windows to the window manager.
+    if (!design.taskbar)
+        flags |= Qt::Tool;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(QString::fromUtf8(design.caption.data(), design.caption.size()));
+    const QSize client(pixels(design.clientWidth), pixels(design.clientHeight));
+    if (design.border == assets::Border::Sizable)
+        window->resize(client);
+    else
+        window->setFixedSize(client);
+    setContainerUnit(window, design.unit);
+    if (auto* box = qobject_cast<PictureBox*>(window)) {
+        box->setFits(false);
+        box->setBackColour(Qt::black);
+        if (!design.picture.empty())
+            box->setPicture(Picture(design.picture));
+    }
+}
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QRect g = window->geometry();
+    g.moveCenter(screen->geometry().center());
+    window->setGeometry(g);
+}
+
+void placeWindow(QWidget* window, const WindowDesign& design, const QWidget* owner) {
+    switch (design.placement) {
+    case assets::Placement::Given:
+        MoveWindow(window, design.left, design.top);
+        break;
+    case assets::Placement::CentreOwner:
+        if (owner) {
+            QRect g = window->geometry();
+            g.moveCenter(owner->geometry().center());
+            window->setGeometry(g);
+            break;
+        }
+        centreOnScreen(window);
+        break;
+    case assets::Placement::CentreScreen:
+        centreOnScreen(window);
+        break;
+    case assets::Placement::SystemDefault:
+        break;
+    }
+}
+
+static PictureBox* makeBox(const ControlDesign& d) {
+    auto* box = new PictureBox;
+    box->setFits(d.fits);
+    box->setKeepsDrawing(d.keepsDrawing);
+    box->setBackColour(fromBgr(d.backColour));
+    box->setUnit(d.unit);
+    if (!d.picture.empty())
+        box->setPicture(Picture(d.picture));
+    return box;
+}
+
+QFont labelFont(double points, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    // Points at 96 dpi, as the windows were designed, whatever the screen says.
+    font.setPixelSize(static_cast<int>(std::lround((points > 0 ? points : 8.25) * 96.0 / 72.0)));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const ControlDesign& d) {
+    auto* label = new QLabel(parent);
+    label->setText(QString::fromUtf8(d.text.data(), d.text.size()));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, fromBgr(d.textColour));
+    label->setPalette(palette);
+    label->setFont(labelFont(d.fontPoints, d.bold));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* cloneHidden(const QLabel* label) {
+    auto* copy = new QLabel(label->parentWidget());
+    copy->hide();
+    copy->setText(label->text());
+    copy->setAttribute(Qt::WA_TranslucentBackground);
+    copy->setPalette(label->palette());
+    copy->setFont(label->font());
+    copy->setAlignment(label->alignment());
+    copy->setGeometry(label->geometry());
+    copy->stackUnder(const_cast<QLabel*>(label));
+    return copy;
+}
+
+Controls buildControls(QWidget* window, const WindowDesign& design) {
+    Controls controls;
+    std::vector<QWidget*> made;
+    for (const ControlDesign& d : design.controls) {
+        QWidget* w = d.kind == assets::ControlKind::Label ? static_cast<QWidget*>(makeLabel(nullptr, d))
+                                                           : makeBox(d);
+        controls.add(d.name, d.index, w);
+        made.push_back(w);
+    }
+    // Parent the bottom-most first, so each later sibling stacks above it.
+    for (std::size_t i = design.controls.size(); i-- > 0;) {
+        const ControlDesign& d = design.controls[i];
+        QWidget* container = d.container.empty() ? window : controls.find(d.container);
+        QWidget* w = made[i];
+        w->setParent(container);
+        const bool keepSize = d.kind == assets::ControlKind::PictureBox &&
+                              static_cast<PictureBox*>(w)->fits() &&
+                              static_cast<PictureBox*>(w)->hasPicture();
+        const QRect r(pixels(d.left), pixels(d.top), pixels(d.width), pixels(d.height));
+        if (keepSize)
+            w->move(r.topLeft());
+        else
+            w->setGeometry(r);
+        w->setVisible(d.visible);
+    }
+    return controls;
+}
+
+void loadProgramFonts() {
+    static const bool loaded = [] {
+        initFontResources();
+        for (const char* f : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+void doEvents(bool userInput) {
+    QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents
+                                              : QEventLoop::ExcludeUserInputEvents);
+}
+
+IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent) {
+    connect(&timer_, &QTimer::timeout, this, &IntervalTimer::tick);
+    timer_.setTimerType(Qt::PreciseTimer);
+}
+
+void IntervalTimer::setInterval(int milliseconds) {
+    interval_ = milliseconds;
+    if (milliseconds <= 0) {
+        timer_.stop();
+        return;
+    }
+    timer_.start(milliseconds);
+}
+
+} // namespace tt::platform

@@ -1,0 +1,75 @@
+// Windows and their controls built from the designs in assets/, and the few
+// services of the window system the forms use directly: timers, pending
+// events, labels in the program's own font.
+#pragma once
+
+#include "assets/designs.h"
+#include "platform/picturebox.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace tt::platform {
+
+// The controls of one window by design name and array index (-1: no array).
+class Controls {
+public:
+    void add(std::string_view name, int index, QWidget* control);
+    QWidget* find(std::string_view name, int index = -1) const;
+    template <class T> T* get(std::string_view name, int index = -1) const {
+        return qobject_cast<T*>(find(name, index));
+    }
+    PictureBox* box(std::string_view name, int index = -1) const { return get<PictureBox>(name, index); }
+    QLabel* label(std::string_view name, int index = -1) const { return get<QLabel>(name, index); }
+
+private:
+    std::map<std::pair<std::string, int>, QWidget*, std::less<>> controls_;
+};
+
+// Gives a window its design's border, caption, taskbar button, client size,
+// unit and background picture (when the window is a picture box).
+void setupWindow(QWidget* window, const assets::WindowDesign& design);
+// Places a window as designed: at its given place, or centred on the screen
+// or over its owner (the screen when there is none).
+void placeWindow(QWidget* window, const assets::WindowDesign& design, const QWidget* owner = nullptr);
+void centreOnScreen(QWidget* window);
+// Creates a window's controls as designed, stacked with the first listed on top.
+Controls buildControls(QWidget* window, const assets::WindowDesign& design);
+
+// A label as designed: text, colour, transparent background, the program's font.
+QLabel* makeLabel(QWidget* parent, const assets::ControlDesign& design);
+// A hidden copy of a label, as a further element of a control array.
+QLabel* cloneHidden(const QLabel* label);
+// The program's own label font, the same on every machine.
+QFont labelFont(double points, bool bold);
+// Registers the fonts compiled into the program; call once at start.
+void loadProgramFonts();
+
+// A colour written &H00BBGGRR.
+QColor fromBgr(std::uint32_t bgr);
+
+// Lets pending window events run inside a handler. Without user input, input
+// waits in the queue until the handler is done.
+void doEvents(bool userInput = true);
+
+// A timer whose interval is in milliseconds and where 0 means stopped.
+class IntervalTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit IntervalTimer(QObject* parent = nullptr);
+    void setInterval(int milliseconds);
+    int interval() const { return interval_; }
+    bool running() const { return timer_.isActive(); }
+
+signals:
+    void tick();
+
+private:
+    QTimer timer_;
+    int interval_ = 0;
+};
+
+} // namespace tt::platform
