@@ -59,3 +59,16 @@ constexpr int TwipsToPixels(double twips) {
 }
 
 } // namespace tt::assets
+
+namespace tt::assets {
+
+// The designs of the program's windows, one file each (design_<window>.cpp).
+const WindowDesign& BookFormDesign();
+const WindowDesign& ResultsFormDesign();
+const WindowDesign& NoAlDesign();
+const WindowDesign& LogoDesign();
+const WindowDesign& AboutfrmDesign();
+const WindowDesign& frmAboutDesign();
+const WindowDesign& AllPicsDesign();
+
+} // namespace tt::assets
