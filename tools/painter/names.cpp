@@ -1,1 +1,118 @@
-// Being written.
+// The Name pictures: each Name in black, fully vowelled Naskh calligraphy on
+// pure white. The results window ANDs these onto its page, so anything that is
+// not lettering must be exactly white or it would show as a box.
+#include "core/numerology.h"
+#include "painter.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace tt::painter {
+
+namespace {
+
+constexpr std::array<std::string_view, NameTotal> VowelledNames{{
+#include "assets/names_vowelled.inc"
+}};
+
+// Outlines are taken at a large size so their bounds are exact, then scaled.
+constexpr qreal OutlinePixelSize = 100.0;
+// Every Name is written with the same pen unless its picture is too small for
+// it, so the Names of one results row look alike.
+constexpr qreal WritingPixelSize = 32.0;
+// Room kept clear on every side; antialiasing may reach one pixel into it.
+constexpr qreal Margin = 3.0;
+
+// Pictures 43 and 44 are one and the same picture.
+int pictureOwner(int number) {
+    return number == 44 ? 43 : number;
+}
+
+// Noto Naskh sets every haraka on its own letter; Amiri, as Qt shapes it,
+// lifts the marks of many words far above the letters.
+const QString& writingFamily() {
+    static const QString family = [] {
+        const QString name = QStringLiteral("Noto Naskh Arabic");
+        if (!QFontDatabase::hasFamily(name)) {
+            QFontDatabase::addApplicationFont(
+                QStringLiteral("/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf"));
+        }
+        return name;
+    }();
+    return family;
+}
+
+QPainterPath outlineOf(const QString& text) {
+    QFont font(writingFamily());
+    font.setPixelSize(static_cast<int>(OutlinePixelSize));
+    font.setHintingPreference(QFont::PreferNoHinting);
+
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+
+    // Overlapping glyphs (marks on letters, the Allah ligature) must not
+    // cancel each other out.
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            outline.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
+        }
+    }
+    return outline;
+}
+
+// Fits the outline into the picture at the common writing size, or smaller
+// when the picture cannot hold it, centred on its ink.
+QTransform placement(const QRectF& ink, QSize size) {
+    const qreal room = std::min((size.width() - 2 * Margin) / ink.width(),
+                                (size.height() - 2 * Margin) / ink.height());
+    const qreal scale = std::min(WritingPixelSize / OutlinePixelSize, room);
+    QTransform t;
+    t.translate(size.width() / 2.0, size.height() / 2.0);
+    t.scale(scale, scale);
+    t.translate(-ink.center().x(), -ink.center().y());
+    return t;
+}
+
+} // namespace
+
+QImage paintNamePicture(int number, QSize size) {
+    if (number < 1 || number > NameTotal || size.isEmpty()) {
+        return {};
+    }
+    const std::string_view spelling = VowelledNames[pictureOwner(number) - 1];
+    const QPainterPath outline =
+        outlineOf(QString::fromUtf8(spelling.data(), static_cast<qsizetype>(spelling.size())));
+
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (outline.isEmpty()) {
+        return {};
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(placement(outline.boundingRect(), size));
+    painter.fillPath(outline, Qt::black);
+    return image;
+}
+
+} // namespace tt::painter
