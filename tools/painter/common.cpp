@@ -103,18 +103,38 @@ QPainterPath textOutline(const QString& text, const QFont& f) {
     return outline;
 }
 
+namespace {
+
+QPainterPath referenceOutline(const QString& text, const TextStyle& style) {
+    return textOutline(text, font(style.face, ReferencePixelSize, style.bold, style.italic));
+}
+
+qreal fittingScale(const QRectF& box, const QRectF& ink, const TextStyle& style) {
+    qreal scale = std::min(box.width() / ink.width(), box.height() / ink.height());
+    if (style.maxPixelSize > 0) {
+        scale = std::min(scale, style.maxPixelSize / ReferencePixelSize);
+    }
+    return scale;
+}
+
+} // namespace
+
+qreal fittedPixelSize(const QRectF& box, const QString& text, const TextStyle& style) {
+    if (text.isEmpty() || box.isEmpty()) {
+        return 0;
+    }
+    return ReferencePixelSize *
+           fittingScale(box, referenceOutline(text, style).boundingRect(), style);
+}
+
 QPainterPath fittedOutline(const QRectF& box, const QString& text, const TextStyle& style,
                            Qt::Alignment align) {
     if (text.isEmpty() || box.isEmpty()) {
         return {};
     }
-    const QPainterPath shape =
-        textOutline(text, font(style.face, ReferencePixelSize, style.bold, style.italic));
+    const QPainterPath shape = referenceOutline(text, style);
     const QRectF ink = shape.boundingRect();
-    qreal scale = std::min(box.width() / ink.width(), box.height() / ink.height());
-    if (style.maxPixelSize > 0) {
-        scale = std::min(scale, style.maxPixelSize / ReferencePixelSize);
-    }
+    const qreal scale = fittingScale(box, ink, style);
     const QSizeF size = ink.size() * scale;
     qreal x = box.left() + (box.width() - size.width()) / 2;
     if (align & Qt::AlignLeft) {
@@ -190,8 +210,8 @@ void drawAllahDisc(QPainter& p, const QRectF& disc, const QColor& discColor, con
         p.translate(-disc.center().x(), 0);
     }
     // The word sits a little high, as the shadda and the small alif ride above it.
-    const QRectF box(disc.left() + disc.width() * 0.2, disc.top() + disc.height() * 0.2,
-                     disc.width() * 0.6, disc.height() * 0.58);
+    const QRectF box(disc.left() + disc.width() * 0.17, disc.top() + disc.height() * 0.15,
+                     disc.width() * 0.66, disc.height() * 0.64);
     drawFittedText(p, box, QStringLiteral("\u0627\u0644\u0644\u0647"),
                    {Face::Naskh, inkColor, true, false, 0});
     p.restore();

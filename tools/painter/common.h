@@ -56,6 +56,10 @@ QPainterPath textOutline(const QString& text, const QFont& f);
 QPainterPath fittedOutline(const QRectF& box, const QString& text, const TextStyle& style,
                            Qt::Alignment align = Qt::AlignCenter);
 
+// The pixel size that fittedOutline() would letter text at; the least of
+// several lines' sizes, given as maxPixelSize, letters them alike.
+qreal fittedPixelSize(const QRectF& box, const QString& text, const TextStyle& style);
+
 // Fills fittedOutline() with style.color; returns the ink rectangle drawn.
 QRectF drawFittedText(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style,
                       Qt::Alignment align = Qt::AlignCenter);
