@@ -1,0 +1,214 @@
+#include "desktop.h"
+
+#include "assets/catalogue.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#ifndef TT_PROGRAM
+#error "TT_PROGRAM names the program under test"
+#endif
+
+namespace {
+
+bool displayFree(int n) {
+    return !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+           !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n));
+}
+
+} // namespace
+
+Desktop::Desktop() {
+    // A display number of our own; ctest may run several of these at once.
+    for (int n = 70 + (QCoreApplication::applicationPid() % 50); n < 400; ++n) {
+        if (!displayFree(n))
+            continue;
+        auto xvfb = std::make_unique<QProcess>();
+        xvfb->setProgram(QStringLiteral("Xvfb"));
+        xvfb->setArguments({QStringLiteral(":%1").arg(n), "-screen", "0", "1024x768x24",
+                            "-nolisten", "tcp", "-noreset"});
+        xvfb->start();
+        if (!xvfb->waitForStarted(5000))
+            return;
+        const QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired() && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            QThread::msleep(20);
+        if (xvfb->state() == QProcess::Running) {
+            xvfb_ = std::move(xvfb);
+            display_ = n;
+            break;
+        }
+    }
+    // The stand-in browser: records its argument, opens nothing.
+    const QString opener = dir_.filePath(QStringLiteral("xdg-open"));
+    QFile f(opener);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n")
+                    .arg(dir_.filePath(QStringLiteral("pages")))
+                    .toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // Wait until the server answers before anything talks to it.
+    const QDeadlineTimer deadline(5000);
+    while (ready() && !deadline.hasExpired() && xdotool({"getdisplaygeometry"}).isEmpty())
+        QThread::msleep(50);
+}
+
+Desktop::~Desktop() {
+    if (program_ && program_->state() != QProcess::NotRunning) {
+        program_->kill();
+        program_->waitForFinished(3000);
+    }
+    if (xvfb_) {
+        xvfb_->terminate();
+        if (!xvfb_->waitForFinished(3000))
+            xvfb_->kill();
+    }
+}
+
+QProcessEnvironment Desktop::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display());
+    env.insert("PATH", dir_.path() + ":" + env.value("PATH"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("XDG_CURRENT_DESKTOP");
+    env.remove("DESKTOP_SESSION");
+    // No session bus: Qt opens web pages through xdg-open.
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    return env;
+}
+
+bool Desktop::startProgram() {
+    program_ = std::make_unique<QProcess>();
+    program_->setProcessEnvironment(environment());
+    program_->setProgram(QStringLiteral(TT_PROGRAM));
+    program_->setProcessChannelMode(QProcess::ForwardedChannels);
+    program_->start();
+    return program_->waitForStarted(5000);
+}
+
+int Desktop::waitForExit(int milliseconds) {
+    if (!program_ || !program_->waitForFinished(milliseconds))
+        return -1;
+    return program_->exitStatus() == QProcess::NormalExit ? program_->exitCode() : -1;
+}
+
+bool Desktop::programRunning() const {
+    return program_ && program_->state() == QProcess::Running;
+}
+
+QString Desktop::xdotool(const QStringList& args, int timeoutMs) {
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(QStringLiteral("xdotool"), args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+void Desktop::moveTo(int x, int y) {
+    xdotool({"mousemove", "--sync", QString::number(x), QString::number(y)});
+}
+
+void Desktop::press(int x, int y, int button) {
+    moveTo(x, y);
+    xdotool({"mousedown", QString::number(button)});
+}
+
+void Desktop::release(int x, int y, int button) {
+    moveTo(x, y);
+    xdotool({"mouseup", QString::number(button)});
+}
+
+void Desktop::click(int x, int y, int button) {
+    moveTo(x, y);
+    xdotool({"click", QString::number(button)});
+}
+
+QString Desktop::waitForWindow(const QString& title, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QString ids =
+            xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}, 2000);
+        if (!ids.isEmpty())
+            return ids.split('\n').first();
+        QThread::msleep(50);
+    }
+    return {};
+}
+
+bool Desktop::waitForWindowGone(const QString& title, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}, 2000).isEmpty())
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+bool Desktop::sendCloseRequest(const QString& windowId) {
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(QStringLiteral("python3"),
+            {QStringLiteral(TT_CLOSE_REQUEST_SCRIPT), windowId});
+    return p.waitForFinished(10000) && p.exitCode() == 0;
+}
+
+QImage Desktop::screenshot() {
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(QStringLiteral("import"), {"-window", "root", "png:-"});
+    if (!p.waitForFinished(15000))
+        return {};
+    last_ = QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    return last_;
+}
+
+bool Desktop::waitUntil(const std::function<bool(const QImage&)>& check, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        if (check(screenshot()))
+            return true;
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+QString Desktop::saveLastScreenshot(const QString& name) const {
+    const QString path = QDir::current().filePath(name + QStringLiteral(".png"));
+    last_.save(path);
+    return path;
+}
+
+QStringList Desktop::openedPages() const {
+    QFile f(dir_.filePath(QStringLiteral("pages")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+bool showsPicture(const QImage& screen, const QImage& pic, int x, int y) {
+    if (screen.isNull() || pic.isNull())
+        return false;
+    const QImage want = pic.convertToFormat(QImage::Format_RGB32);
+    if (!QRect(QPoint(0, 0), screen.size()).contains(QRect(QPoint(x, y), want.size())))
+        return false;
+    for (int row = 0; row < want.height(); ++row)
+        for (int col = 0; col < want.width(); ++col)
+            if ((screen.pixel(x + col, y + row) & 0xFFFFFF) != (want.pixel(col, row) & 0xFFFFFF))
+                return false;
+    return true;
+}
+
+QImage picture(const char* id) {
+    return QImage(QString::fromStdString(tt::assets::ResourcePath(id)));
+}

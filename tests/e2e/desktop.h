@@ -1,0 +1,64 @@
+// A real desktop for end-to-end tests: its own Xvfb on a free display, no
+// window manager (so every window sits exactly where it places itself), the
+// real program started in it, xdotool for the user's hands and screenshots for
+// the user's eyes. A stand-in `xdg-open` first on PATH records every web page
+// the program opens, so no browser starts.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+    bool ready() const { return xvfb_ && display_ > 0; }
+    QString display() const { return QStringLiteral(":%1").arg(display_); }
+
+    // Starts the program; false when it could not be started.
+    bool startProgram();
+    // Waits for the program to end; its exit status, or -1 if it did not end.
+    int waitForExit(int milliseconds);
+    bool programRunning() const;
+
+    // xdotool, with its output; an empty result on failure.
+    QString xdotool(const QStringList& args, int timeoutMs = 10000);
+    void click(int x, int y, int button = 1);
+    void press(int x, int y, int button = 1);
+    void release(int x, int y, int button = 1);
+    void moveTo(int x, int y);
+    // The id of a visible window with this exact title, waiting for it.
+    QString waitForWindow(const QString& title, int timeoutMs = 10000);
+    // Waits until no visible window has this exact title.
+    bool waitForWindowGone(const QString& title, int timeoutMs = 10000);
+    // Asks the main window to close as a window manager does on Alt+F4.
+    bool sendCloseRequest(const QString& windowId);
+
+    QImage screenshot();
+    // Polls screenshots until the check holds; the last one is kept.
+    bool waitUntil(const std::function<bool(const QImage&)>& check, int timeoutMs = 10000);
+    const QImage& lastScreenshot() const { return last_; }
+    // Keeps the last screenshot beside the test's log, for a failure.
+    QString saveLastScreenshot(const QString& name) const;
+
+    // The web pages the stand-in browser was asked to open.
+    QStringList openedPages() const;
+
+private:
+    std::unique_ptr<QProcess> xvfb_;
+    std::unique_ptr<QProcess> program_;
+    QTemporaryDir dir_;
+    int display_ = -1;
+    QImage last_;
+    QProcessEnvironment environment() const;
+};
+
+// Whether the screen shows exactly this picture with its corner at (x, y).
+bool showsPicture(const QImage& screen, const QImage& picture, int x, int y);
+// The compiled-in picture of a catalogue id, as the program shows it.
+QImage picture(const char* id);

@@ -1,0 +1,231 @@
+// The program as a user meets it: started on an X desktop, clicked with a real
+// pointer, judged by what the screen shows at the places the windows stand.
+#include "desktop.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Where the windows stand on a 1024 x 768 screen without a window manager.
+constexpr QPoint MainWindow{240, 138};
+constexpr QPoint Splash{344, 251};       // 336 x 266, centred
+constexpr QPoint Results{294, 85};
+constexpr QPoint Panel{MainWindow.x() + 208, MainWindow.y() + 104}; // keyboard / booklet
+constexpr QPoint Strip{Panel.x() + 8, Panel.y()};
+
+// Screen position of a control's corner from its pixel place in the main window.
+QPoint onMain(int x, int y) { return MainWindow + QPoint(x, y); }
+
+struct Key {
+    int index;
+    int left, top, width, height; // pixels in the keyboard panel
+};
+constexpr Key Alif{0, 248, 56, 48, 51};
+constexpr Key Ba{1, 200, 56, 51, 51};
+constexpr Key Ha{4, 56, 56, 51, 51};
+constexpr Key Lam{11, 8, 112, 51, 52};
+
+QPoint centreOf(const Key& k) { return Panel + QPoint(k.left + k.width / 2, k.top + k.height / 2); }
+
+QImage keyPicture(const Key& k) {
+    return picture(("Digits/" + std::to_string(k.index)).c_str());
+}
+
+// The part of a picture that no other control covers, compared where it stands.
+bool showsPart(const QImage& screen, const char* id, QRect part, QPoint at) {
+    return showsPicture(screen, picture(id).copy(part), at.x() + part.x(), at.y() + part.y());
+}
+
+bool mainWindowShown(const QImage& s) { return showsPart(s, "BookForm", {0, 0, 460, 90}, MainWindow); }
+
+class Program : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(desktop.ready()) << "no X server could be started";
+        ASSERT_TRUE(desktop.startProgram());
+        ASSERT_TRUE(desktop.waitUntil(mainWindowShown, 20000))
+            << "main window not shown; screen: " << saved("startup");
+    }
+
+    void TearDown() override {
+        if (HasFailure())
+            std::cerr << "last screen: " << saved("failure").toStdString() << '\n';
+    }
+
+    std::string saved(const char* what) {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        return desktop.saveLastScreenshot(QString("e2e-%1-%2").arg(info->name(), what)).toStdString();
+    }
+
+    void clickTab(int tab) {
+        // Tabs from the top: 3, 1, 2, 4, 5, each 182 x 56, 64 pixels apart.
+        static const int top[] = {0, 168, 232, 104, 296, 360};
+        desktop.click(MainWindow.x() + 8 + 91, MainWindow.y() + top[tab] + 28);
+    }
+
+    void openKeyboard() {
+        clickTab(5);
+        ASSERT_TRUE(desktop.waitUntil([](const QImage& s) {
+            return showsPicture(s, keyPicture(Alif), Panel.x() + Alif.left, Panel.y() + Alif.top);
+        })) << "keyboard not shown";
+    }
+
+    void typeKey(const Key& k) { desktop.click(centreOf(k).x(), centreOf(k).y()); }
+
+    // Whether the strip shows these keys, the newest at the left.
+    bool stripShows(const std::vector<Key>& newestFirst, const QImage& s) {
+        for (std::size_t i = 0; i < newestFirst.size() && i < 4; ++i)
+            if (!showsPicture(s, keyPicture(newestFirst[i]), Strip.x() + 8 + 48 * int(i), Strip.y()))
+                return false;
+        return true;
+    }
+
+    void clickFind() { desktop.click(Panel.x() + 104 + 64, Panel.y() + 360 + 19); }
+
+    Desktop desktop;
+};
+
+TEST(Startup, TheSplashComesFirstAndGoesOnceTheMainWindowIsUp) {
+    Desktop fresh;
+    ASSERT_TRUE(fresh.ready());
+    ASSERT_TRUE(fresh.startProgram());
+    const auto splashShown = [](const QImage& s) {
+        return showsPart(s, "Logo", {0, 150, 336, 116}, Splash);
+    };
+    EXPECT_TRUE(fresh.waitUntil(splashShown, 20000)) << "splash never seen";
+    EXPECT_TRUE(fresh.waitUntil(mainWindowShown, 20000));
+    // The splash (captioned "Form1") is no longer mapped once the main window is up.
+    EXPECT_TRUE(fresh.waitForWindowGone("Form1")) << "splash still shown";
+}
+
+TEST_F(Program, ComposesANameRightToLeftAndShowsItsSevenNames) {
+    openKeyboard();
+    for (const Key& k : {Alif, Lam, Lam, Ha})
+        typeKey(k);
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return stripShows({Ha, Lam, Lam, Alif}, s); }))
+        << saved("strip");
+
+    clickFind();
+    ASSERT_FALSE(desktop.waitForWindow("Your Tallimar").isEmpty());
+    // Value 66 has seven matches: rows 1 to 7 carry Names, the page below is bare.
+    EXPECT_TRUE(desktop.waitUntil([](const QImage& s) {
+        const QImage page = picture("ResultsForm");
+        const QRect row7(133, 472, 217, 61), belowRows(0, 540, 407, 49);
+        return showsPart(s, "ResultsForm", belowRows, Results) &&
+               !showsPicture(s, page.copy(row7), Results.x() + row7.x(), Results.y() + row7.y());
+    })) << saved("results");
+}
+
+TEST_F(Program, NoticesForAnEmptyNameAndForANameWithoutMatchesGoOnAClick) {
+    openKeyboard();
+    clickFind();
+    const QString notice = desktop.waitForWindow("Form1");
+    ASSERT_FALSE(notice.isEmpty());
+    const QStringList geometry = desktop.xdotool({"getwindowgeometry", "--shell", notice}).split('\n');
+    int x = 0, y = 0;
+    for (const QString& line : geometry) {
+        if (line.startsWith("X="))
+            x = line.mid(2).toInt();
+        if (line.startsWith("Y="))
+            y = line.mid(2).toInt();
+    }
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return showsPicture(s, picture("NoAl/2"), x, y); }))
+        << saved("empty-name");
+
+    typeKey(Alif);
+    clickFind();
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return showsPicture(s, picture("NoAl/1"), x, y); }))
+        << saved("no-match");
+
+    desktop.click(x + 100, y + 60);
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return !showsPicture(s, picture("NoAl/1"), x, y); }));
+}
+
+TEST_F(Program, DeletingALetterAsksFirstAndTheStripClosesUp) {
+    openKeyboard();
+    typeKey(Alif);
+    typeKey(Ba);
+    ASSERT_TRUE(desktop.waitUntil([&](const QImage& s) { return stripShows({Ba, Alif}, s); }));
+
+    const auto answer = [&](const char* key) {
+        desktop.click(Strip.x() + 8 + 24, Strip.y() + 25); // ba, the newest letter
+        const QString box = desktop.waitForWindow("Torvane Tallimar");
+        ASSERT_FALSE(box.isEmpty()) << "no question asked";
+        desktop.xdotool({"windowfocus", "--sync", box});
+        desktop.xdotool({"key", "--window", box, key});
+    };
+    answer("Escape"); // No
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return stripShows({Ba, Alif}, s); }));
+    answer("Return"); // Yes
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
+        return stripShows({Alif}, s) && !showsPicture(s, keyPicture(Ba), Strip.x() + 56, Strip.y());
+    })) << saved("after-delete");
+}
+
+TEST_F(Program, EachSectionOpensAtItsFirstPageAndScrollsWhileTheArrowIsHeld) {
+    const struct { int tab; const char* page; } sections[] = {
+        {1, "Pics/1"}, {2, "Pics/8"}, {3, "Pics/9"}, {4, "Pics/10"}};
+    for (const auto& section : sections) {
+        clickTab(section.tab);
+        EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
+            return showsPart(s, section.page, {0, 0, 305, 393}, Panel);
+        })) << "section " << section.tab << ": " << saved("section");
+    }
+    clickTab(2);
+    ASSERT_TRUE(desktop.waitUntil([](const QImage& s) { return showsPart(s, "Pics/8", {0, 0, 305, 393}, Panel); }));
+    const QPoint down = onMain(320 + 43, 504 + 5);
+    desktop.press(down.x(), down.y());
+    const bool scrolled = desktop.waitUntil([](const QImage& s) {
+        const QImage page = picture("Pics/8");
+        for (int shift = 20; shift <= 1080; shift += 20)
+            if (showsPicture(s, page.copy(0, shift, 305, 393), Panel.x(), Panel.y()))
+                return true;
+        return false;
+    });
+    desktop.release(down.x(), down.y());
+    EXPECT_TRUE(scrolled) << saved("scroll");
+}
+
+TEST_F(Program, TheAboutButtonOpensTheAboutBoxWithTheProgrammersCardOnTop) {
+    const QPoint about = onMain(472 + 7, 8 + 7);
+    desktop.click(about.x(), about.y());
+    const QPoint card{(1024 - 458) / 2, (768 - 198) / 2};
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
+        return showsPart(s, "frmAbout", {0, 0, 458, 198}, card);
+    })) << saved("card");
+    desktop.click(card.x() + 10, card.y() + 10);
+    // The About box under it: its lower part has no animated or text control.
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
+        return showsPart(s, "Aboutfrm", {0, 150, 336, 116}, Splash);
+    })) << saved("about-box");
+    desktop.click(Splash.x() + 300, Splash.y() + 240);
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
+        return !showsPart(s, "Aboutfrm", {0, 150, 336, 116}, Splash);
+    })) << saved("about-hidden");
+}
+
+TEST_F(Program, TheCloseButtonOpensTheMakersPageOnceAndEnds) {
+    const QPoint close = onMain(504 + 7, 8 + 7);
+    desktop.click(close.x(), close.y());
+    EXPECT_EQ(desktop.waitForExit(10000), 0);
+    EXPECT_EQ(desktop.openedPages(), QStringList{"http://www.example.org/"});
+}
+
+TEST_F(Program, ACloseRequestFromTheWindowManagerDoesTheSame) {
+    const QString main = desktop.waitForWindow("Melkrin Tallimar");
+    ASSERT_FALSE(main.isEmpty());
+    ASSERT_TRUE(desktop.sendCloseRequest(main));
+    EXPECT_EQ(desktop.waitForExit(10000), 0);
+    EXPECT_EQ(desktop.openedPages(), QStringList{"http://www.example.org/"});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The test itself only decodes pictures; it needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

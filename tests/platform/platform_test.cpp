@@ -1,0 +1,212 @@
+// The layer the windows stand on: units, picture identity, picture boxes'
+// mouse reports and drawing buffer, timers, the tone's samples.
+#include "platform/picturebox.h"
+#include "platform/pictures.h"
+#include "platform/tone.h"
+#include "platform/units.h"
+#include "platform/windowing.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace tt::platform;
+using tt::assets::Unit;
+
+namespace {
+
+QPixmap solid(QSize size, QColor colour) {
+    QPixmap p(size);
+    p.fill(colour);
+    return p;
+}
+
+TEST(Units, ChildrenOfATwipsContainerCountInTwips) {
+    PictureBox container;
+    container.setUnit(Unit::Twips);
+    QWidget child(&container);
+    Move(&child, 1560, 5400, 1920, 585);
+    EXPECT_EQ(child.geometry(), QRect(104, 360, 128, 39));
+    EXPECT_EQ(Left(&child), 1560);
+    EXPECT_EQ(Top(&child), 5400);
+    setLeft(&child, 1000);
+    EXPECT_EQ(child.x(), 67); // 66.67 pixels, to the nearest pixel
+}
+
+TEST(Units, ChildrenOfAPixelContainerCountInPixels) {
+    PictureBox strip;
+    strip.setUnit(Unit::Pixels);
+    QWidget slot(&strip);
+    setLeft(&slot, -40);
+    setTop(&slot, 0);
+    EXPECT_EQ(slot.pos(), QPoint(-40, 0));
+    EXPECT_EQ(Left(&slot), -40);
+}
+
+TEST(Units, AWindowIsPlacedInTwipsOnTheScreen) {
+    QWidget window;
+    window.resize(100, 100);
+    MoveWindow(&window, 3600, 2070);
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(240, 138));
+    EXPECT_EQ(WindowLeft(&window), 3600);
+    EXPECT_EQ(WindowTop(&window), 2070);
+}
+
+TEST(Pictures, OneIdGivesOneAndTheSamePictureObject) {
+    const QPixmap a = Picture("CrossL/1");
+    ASSERT_FALSE(a.isNull());
+    EXPECT_TRUE(SamePicture(a, Picture("CrossL/1")));
+    EXPECT_TRUE(SamePicture(ImageList("CrossL").picture(1), a));
+    EXPECT_FALSE(SamePicture(a, Picture("CrossL/2")));
+    // Equal pixels are not the same picture.
+    EXPECT_FALSE(SamePicture(a, QPixmap::fromImage(a.toImage())));
+}
+
+TEST(Pictures, AMissingPictureIsReportedAsNotFound) {
+    const LoadedPicture p = LoadPicture("Pics/99");
+    EXPECT_TRUE(p.pixmap.isNull());
+    EXPECT_EQ(p.error, PictureError::NotFound);
+    EXPECT_FALSE(p.description.isEmpty());
+}
+
+TEST(Pictures, ATestLoaderCanMakeOnePictureFail) {
+    setPictureLoader([](std::string_view id) -> LoadedPicture {
+        if (id == "Pics/3")
+            return {{}, PictureError::Invalid, QStringLiteral("broken")};
+        return loadFromResources(id);
+    });
+    EXPECT_EQ(LoadPicture("Pics/3").error, PictureError::Invalid);
+    EXPECT_FALSE(Picture("Pics/2").isNull());
+    setPictureLoader({});
+    EXPECT_FALSE(Picture("Pics/3").isNull());
+}
+
+TEST(PictureBox, AFittingBoxTakesItsPicturesSizeAndKnowsItsIdentity) {
+    PictureBox box;
+    box.resize(48, 51);
+    const QPixmap key = solid({51, 52}, Qt::blue);
+    box.setPicture(key);
+    EXPECT_EQ(box.size(), QSize(51, 52));
+    EXPECT_TRUE(box.shows(key));
+    box.clearPicture();
+    EXPECT_FALSE(box.shows(key));
+    EXPECT_EQ(box.size(), QSize(51, 52));
+
+    PictureBox fixed;
+    fixed.setFits(false);
+    fixed.resize(369, 121);
+    fixed.setPicture(solid({364, 119}, Qt::red));
+    EXPECT_EQ(fixed.size(), QSize(369, 121));
+}
+
+TEST(PictureBox, ReportsTheMouseInItsOwnUnitAndClicksOnlyOverItself) {
+    PictureBox box;
+    box.setUnit(Unit::Twips);
+    box.resize(100, 100);
+    box.show();
+    QSignalSpy down(&box, &PictureBox::mouseDown);
+    QSignalSpy up(&box, &PictureBox::mouseUp);
+    QSignalSpy click(&box, &PictureBox::clicked);
+
+    QTest::mousePress(&box, Qt::RightButton, {}, QPoint(10, 20));
+    ASSERT_EQ(down.size(), 1);
+    EXPECT_EQ(down[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(down[0][1].toPointF(), QPointF(150, 300));
+    QTest::mouseRelease(&box, Qt::RightButton, {}, QPoint(10, 20));
+    EXPECT_EQ(up.size(), 1);
+    EXPECT_EQ(click.size(), 1);
+
+    // Pressed here, released elsewhere: a release but no click.
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_EQ(up.size(), 2);
+    EXPECT_EQ(click.size(), 1);
+}
+
+TEST(PictureBox, AndingAPictureLetsThePageShowWhereThePictureIsWhite) {
+    QImage page(4, 1, QImage::Format_RGB32);
+    const QRgb gold = qRgb(0xF0, 0xC8, 0x40);
+    page.fill(gold);
+    QImage name(2, 1, QImage::Format_RGB32);
+    name.setPixel(0, 0, qRgb(255, 255, 255));
+    name.setPixel(1, 0, qRgb(0, 0, 0));
+
+    PictureBox box;
+    box.setKeepsDrawing(true);
+    box.resize(2, 1);
+    box.copyIntoDrawing(page, QRect(1, 0, 2, 1));
+    box.andIntoDrawing(name);
+    EXPECT_EQ(box.drawing().pixel(0, 0) & 0xFFFFFF, gold & 0xFFFFFF);
+    EXPECT_EQ(box.drawing().pixel(1, 0) & 0xFFFFFF, 0u);
+}
+
+TEST(PictureBox, AHiddenCloneCopiesPlacePictureAndSettings) {
+    PictureBox strip;
+    strip.setUnit(Unit::Pixels);
+    auto* slot = new PictureBox(&strip);
+    slot->setGeometry(8, 0, 48, 51);
+    slot->setBackColour(QColor(0xB0, 0xDF, 0xFF));
+    slot->setKeepsDrawing(true);
+    PictureBox* copy = slot->cloneHidden();
+    EXPECT_EQ(copy->parentWidget(), &strip);
+    EXPECT_EQ(copy->geometry(), slot->geometry());
+    EXPECT_EQ(copy->backColour(), slot->backColour());
+    EXPECT_TRUE(copy->keepsDrawing());
+    EXPECT_TRUE(copy->isHidden());
+}
+
+TEST(IntervalTimer, ZeroMeansStopped) {
+    IntervalTimer timer;
+    EXPECT_FALSE(timer.running());
+    timer.setInterval(1);
+    EXPECT_TRUE(timer.running());
+    QSignalSpy ticks(&timer, &IntervalTimer::tick);
+    EXPECT_TRUE(ticks.wait(1000));
+    timer.setInterval(0);
+    EXPECT_FALSE(timer.running());
+    EXPECT_EQ(timer.interval(), 0);
+}
+
+TEST(Tone, SamplesAreASineAtTheAskedFrequencyAndLength) {
+    const QByteArray s = Tone::samples(22050, 5, 48000);
+    ASSERT_EQ(s.size(), 240 * 2);
+    const auto* v = reinterpret_cast<const qint16*>(s.constData());
+    // The tone is audible (not silenced at a Nyquist rate) and kept quiet.
+    int peak = 0, crossings = 0;
+    for (int i = 0; i < 240; ++i) {
+        peak = std::max(peak, std::abs(int(v[i])));
+        if (i > 0 && ((v[i - 1] < 0) != (v[i] < 0)))
+            ++crossings;
+    }
+    EXPECT_GT(peak, 3000);
+    EXPECT_LT(peak, 16384);
+    // 22050 Hz over 5 ms is 110 periods, two sign changes each.
+    EXPECT_NEAR(crossings, 220, 6);
+}
+
+TEST(Labels, AreTransparentInTheProgramsFontAndColour) {
+    tt::assets::ControlDesign d{"CodeL", -1, "", 2400, 240, 855, 375, true, ""};
+    d.kind = tt::assets::ControlKind::Label;
+    d.textColour = 0xFF8080;
+    d.fontPoints = 13.5;
+    d.bold = true;
+    QWidget parent;
+    QLabel* label = makeLabel(&parent, d);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
+    EXPECT_EQ(label->font().pixelSize(), 18);
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(label->testAttribute(Qt::WA_TranslucentBackground));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    loadProgramFonts();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
