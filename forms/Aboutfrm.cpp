@@ -1,0 +1,101 @@
+#include "forms/Aboutfrm.h"
+
+#include "platform/services.h"
+
+#include <QMouseEvent>
+
+namespace tt::forms {
+
+using platform::PictureBox;
+
+Aboutfrm::Aboutfrm() {
+    const auto& design = assets::AboutfrmDesign();
+    platform::setupWindow(this, design);
+    setWindowIcon(QIcon(platform::Picture("Icon")));
+    controls_ = platform::buildControls(this, design);
+    platform::placeWindow(this, design);
+    const platform::ImageList frames("AniL");
+    for (int n = 1; n <= FrameCount; ++n)
+        AniL_[static_cast<std::size_t>(n - 1)] = frames.picture(n);
+
+    connect(this, &PictureBox::activated, this, &Aboutfrm::Form_Activate);
+    connect(&Timer1_, &platform::IntervalTimer::tick, this, &Aboutfrm::Timer1_Timer);
+    connect(Picture1(), &PictureBox::clicked, this, &Aboutfrm::Picture1_Click);
+    // A label has no click of its own; it also must not pass the press on to
+    // the background picture, whose click would hide the box.
+    Label1()->installEventFilter(this);
+}
+
+PictureBox* Aboutfrm::Picture1() const {
+    return controls_.box("Picture1");
+}
+PictureBox* Aboutfrm::AllahImg() const {
+    return controls_.box("AllahImg");
+}
+QLabel* Aboutfrm::Label1() const {
+    return controls_.label("Label1");
+}
+
+void Aboutfrm::showWindow() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Aboutfrm::showEvent(QShowEvent* event) {
+    // Window systems that do not activate a shown window still see it turn.
+    Form_Activate();
+    PictureBox::showEvent(event);
+}
+
+void Aboutfrm::Form_Activate() {
+    AniStep = -1;
+    AniFrame = 14;
+    Timer1_.setInterval(10);
+}
+
+void Aboutfrm::Timer1_Timer() {
+    AniFrame = static_cast<std::int16_t>(AniFrame + AniStep);
+    if (AniFrame < 1) {
+        AniFrame = 2;
+        AniStep = 1;
+    }
+    if (AniFrame > FrameCount) {
+        AniFrame = FrameCount - 1;
+        AniStep = -1;
+    }
+    // On a hidden box this only records the frame: nothing is painted.
+    AllahImg()->setPicture(AniL_[static_cast<std::size_t>(AniFrame - 1)]);
+}
+
+bool Aboutfrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Label1())
+        return PictureBox::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        labelPressed_ = true;
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool click = labelPressed_ && Label1()->rect().contains(mouse->position().toPoint());
+        if (mouse->buttons() == Qt::NoButton)
+            labelPressed_ = false;
+        if (click)
+            Label1_Click();
+        return true;
+    }
+    default:
+        return PictureBox::eventFilter(watched, event);
+    }
+}
+
+void Aboutfrm::Label1_Click() {
+    platform::services().openWebPage(platform::MakersWebPage);
+}
+
+void Aboutfrm::Picture1_Click() {
+    hide();
+}
+
+} // namespace tt::forms

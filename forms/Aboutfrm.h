@@ -1,0 +1,52 @@
+// The About box: the splash's look with an animated emblem. The emblem turns
+// back and forth through the 27 frames of AniL; a click on the web address
+// opens the maker's web page, a click on the background picture hides the box.
+#pragma once
+
+#include "platform/pictures.h"
+#include "platform/windowing.h"
+
+#include <QLabel>
+#include <array>
+#include <cstdint>
+
+namespace tt::forms {
+
+class Aboutfrm : public platform::PictureBox {
+    Q_OBJECT
+public:
+    static constexpr int FrameCount = 27;
+
+    Aboutfrm();
+
+    platform::PictureBox* Picture1() const;
+    platform::PictureBox* AllahImg() const;
+    QLabel* Label1() const;
+    platform::IntervalTimer* Timer1() { return &Timer1_; }
+    // The AniL frame the emblem shows, 1 to 27, and the way it is running.
+    int aniFrame() const { return AniFrame; }
+    int aniStep() const { return AniStep; }
+
+    // Shows the box (centred on the screen) and brings it to the front.
+    void showWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Activate();
+    void Timer1_Timer();
+    void Label1_Click();
+    void Picture1_Click();
+
+    platform::Controls controls_;
+    platform::IntervalTimer Timer1_;
+    // The frames, taken once: a tick only picks one.
+    std::array<QPixmap, FrameCount> AniL_;
+    std::int16_t AniFrame = 14;
+    std::int16_t AniStep = -1;
+    bool labelPressed_ = false;
+};
+
+} // namespace tt::forms

@@ -1,0 +1,41 @@
+// The splash window: the first window of the program. It stays on screen for
+// half a second, letting window events run meanwhile, then says it is time to
+// bring up the main window, whose activation puts the splash away.
+#pragma once
+
+#include "platform/windowing.h"
+
+#include <QLabel>
+
+namespace tt::forms {
+
+class Logo : public platform::PictureBox {
+    Q_OBJECT
+public:
+    // The length of the splash wait in milliseconds.
+    static constexpr int WaitMilliseconds = 500;
+
+    Logo();
+
+    platform::PictureBox* Picture1() const;
+    platform::PictureBox* AllahImg() const;
+    QLabel* Label1() const;
+    // Shows the splash where it was placed, centred on the screen.
+    void showWindow();
+
+signals:
+    // The half second is over: the main window is to be shown now.
+    void waitOver();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Activate();
+    void beginWait();
+
+    platform::Controls controls_;
+    bool waitBegun_ = false;
+};
+
+} // namespace tt::forms

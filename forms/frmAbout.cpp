@@ -1,0 +1,26 @@
+#include "forms/frmAbout.h"
+
+#include "platform/pictures.h"
+
+namespace tt::forms {
+
+frmAbout::frmAbout() {
+    const auto& design = assets::frmAboutDesign();
+    platform::setupWindow(this, design);
+    setWindowIcon(QIcon(platform::Picture("frmAboutIcon")));
+    // It is shown without an owner: the screen stands in for one.
+    platform::placeWindow(this, design, nullptr);
+    connect(this, &PictureBox::clicked, this, &frmAbout::Form_Click);
+}
+
+void frmAbout::showWindow() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmAbout::Form_Click() {
+    hide();
+}
+
+} // namespace tt::forms
