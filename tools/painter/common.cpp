@@ -66,6 +66,11 @@ QFont font(Face face, qreal pixelSize, bool bold, bool italic) {
     QFont f(families()[static_cast<std::size_t>(face)]);
     f.setPixelSize(std::max(1, qRound(pixelSize)));
     f.setBold(bold);
+    // Noto Nastaliq's bold file declares a regular weight, so only its
+    // style name finds it.
+    if (bold) {
+        f.setStyleName(QStringLiteral("Bold"));
+    }
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
