@@ -1,0 +1,125 @@
+// The main window: a borderless 529 x 517 pixel window with the five section
+// tabs on the left, the booklet viewport and the letter keyboard panel sharing
+// the right-hand panel, and the three small window buttons at the top right.
+// Siblings are listed topmost first.
+#include "assets/designs.h"
+
+#include <array>
+
+namespace tt::assets {
+
+namespace {
+
+// Light blue of the strip, the slots and the viewport: plain areas of the
+// background pictures have the same colour, so they join without a seam.
+constexpr std::uint32_t LightBlue = 0xFFDFB0;
+// Behind controls whose picture covers them entirely; it never shows.
+constexpr std::uint32_t ButtonFace = 0xF0F0F0;
+
+constexpr ControlDesign box(std::string_view name, int index, std::string_view container, int left,
+                            int top, int width, int height, bool visible, std::string_view picture,
+                            std::uint32_t back = ButtonFace) {
+    ControlDesign d{name, index, container, left, top, width, height, visible, picture};
+    d.backColour = back;
+    return d;
+}
+
+constexpr ControlDesign withUnit(ControlDesign d, Unit unit) {
+    d.unit = unit;
+    return d;
+}
+
+constexpr ControlDesign notFitting(ControlDesign d) {
+    d.fits = false;
+    return d;
+}
+
+constexpr ControlDesign key(int k, int left, int top, int widthPixels, int heightPixels) {
+    constexpr std::array<std::string_view, 28> ids = {
+        "Digits/0",  "Digits/1",  "Digits/2",  "Digits/3",  "Digits/4",  "Digits/5",  "Digits/6",
+        "Digits/7",  "Digits/8",  "Digits/9",  "Digits/10", "Digits/11", "Digits/12", "Digits/13",
+        "Digits/14", "Digits/15", "Digits/16", "Digits/17", "Digits/18", "Digits/19", "Digits/20",
+        "Digits/21", "Digits/22", "Digits/23", "Digits/24", "Digits/25", "Digits/26", "Digits/27"};
+    return box("Digits", k, "picFind", left, top, widthPixels * 15, heightPixels * 15, true,
+               ids[static_cast<std::size_t>(k)], LightBlue);
+}
+
+const ControlDesign controls[] = {
+    // On the window itself.
+    box("mTips", 1, "", 0, 7320, 1125, 540, false, "mTips/1"),
+    box("mTips", 2, "", 120, 7320, 1125, 540, false, "mTips/2"),
+    box("mTips", 3, "", 480, 7320, 1125, 540, false, "mTips/3"),
+    box("mTips", 6, "", 720, 7320, 1125, 540, false, "mTips/6"),
+    box("mTips", 10, "", 240, 7320, 1125, 540, false, "mTips/10"),
+    box("mTips", 19, "", 600, 7320, 1125, 540, false, "mTips/19"),
+    box("mTips", 21, "", 360, 7320, 1125, 540, false, "mTips/21"),
+    box("MinBtn", -1, "", 7320, 120, 225, 225, true, "CrossL/5"),
+    withUnit(box("picFind", -1, "", 3120, 1560, 4740, 6135, false, "picFind", LightBlue),
+             Unit::Twips),
+    box("About", -1, "", 7080, 120, 225, 225, true, "CrossL/3"),
+    box("Picture5", -1, "", 120, 5400, 2730, 840, true, "OptList/9"),
+    box("Picture4", -1, "", 120, 4440, 2730, 840, true, "OptList/7"),
+    box("Picture3", -1, "", 120, 1560, 2730, 840, true, "OptList/5"),
+    box("Picture2", -1, "", 120, 3480, 2730, 840, true, "OptList/3"),
+    box("CrossBtn", -1, "", 7560, 120, 225, 225, true, "CrossL/1"),
+    box("MovUp", -1, "", 4800, 1440, 1125, 180, false, "MovUp"),
+    box("MovDown", -1, "", 4800, 7560, 1305, 150, false, "MovDown"),
+    box("Picture1", -1, "", 120, 2520, 2730, 840, true, "OptList/1"),
+    withUnit(box("Pictures", -1, "", 3120, 1560, 4575, 5895, true, "Pictures", LightBlue),
+             Unit::Pixels),
+
+    // Inside the keyboard panel (twips).
+    box("FindBtnP", -1, "picFind", 3240, 7000, 1920, 585, true, "FindBtnP"),
+    box("FindBtn", -1, "picFind", 1560, 5400, 1920, 585, true, "FindBtn"),
+    key(0, 3720, 840, 48, 51),
+    key(1, 3000, 840, 51, 51),
+    key(2, 2280, 840, 51, 51),
+    key(3, 1560, 840, 51, 51),
+    key(4, 840, 840, 51, 51),
+    key(5, 120, 840, 51, 51),
+    key(6, 3720, 1680, 51, 51),
+    key(7, 3000, 1680, 48, 52),
+    key(8, 2280, 1680, 51, 52),
+    key(9, 1560, 1680, 51, 52),
+    key(10, 840, 1680, 51, 52),
+    key(11, 120, 1680, 51, 52),
+    key(12, 3720, 2640, 51, 52),
+    key(13, 3000, 2640, 51, 52),
+    key(14, 2280, 2640, 48, 52),
+    key(15, 1560, 2640, 51, 52),
+    key(16, 840, 2640, 51, 52),
+    key(17, 120, 2640, 51, 52),
+    key(18, 3720, 3600, 51, 52),
+    key(19, 3000, 3600, 51, 52),
+    key(20, 2280, 3600, 51, 52),
+    key(21, 1560, 3600, 48, 52),
+    key(22, 840, 3600, 51, 52),
+    key(23, 120, 3600, 51, 52),
+    key(24, 3000, 4440, 51, 52),
+    key(25, 2280, 4440, 51, 52),
+    key(26, 1560, 4440, 51, 52),
+    key(27, 840, 4440, 51, 52),
+    withUnit(notFitting(box("picName", -1, "picFind", 120, 0, 3135, 765, true, "", LightBlue)),
+             Unit::Pixels),
+    box("AapKaNaam", -1, "picFind", 3360, 120, 1275, 570, true, "AapKaNaam", LightBlue),
+
+    // Inside the name strip (pixels); the slots place nothing of their own.
+    box("MovLeft", -1, "picName", 0, 120, 105, 645, true, "MovLeft", LightBlue),
+    box("MovRight", -1, "picName", 3000, 120, 105, 645, true, "MovRight", LightBlue),
+    box("nDigits", 0, "picName", 120, 0, 720, 765, true, "", LightBlue),
+
+    // Inside the booklet viewport (pixels).
+    withUnit(box("Pic", 0, "Pictures", 0, 0, 4575, 5895, false, "Pics/1", LightBlue), Unit::Pixels),
+};
+
+const WindowDesign design{
+    "BookForm", "Melkrin Tallimar", Border::None, true,    7935, 7755, Placement::Given, 3600,
+    2070,       Unit::Twips,        "BookForm",   controls};
+
+} // namespace
+
+const WindowDesign& BookFormDesign() {
+    return design;
+}
+
+} // namespace tt::assets

@@ -1,0 +1,18 @@
+// Torvane Tallimar: the user composes a name from the Abjad letters and finds
+// the Names of Allah that share its value.
+#include "forms/BookForm.h"
+#include "platform/pictures.h"
+#include "platform/services.h"
+#include "platform/windowing.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(tt::platform::ProgramTitle));
+    tt::platform::loadProgramFonts();
+    QApplication::setWindowIcon(QIcon(tt::platform::Picture("Icon")));
+    tt::forms::ShowBookForm();
+    return app.exec();
+}
