@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QLinearGradient>
+#include <QPainterPathStroker>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTransform>
@@ -65,12 +66,10 @@ bool loadFonts(QString* error) {
 QFont font(Face face, qreal pixelSize, bool bold, bool italic) {
     QFont f(families()[static_cast<std::size_t>(face)]);
     f.setPixelSize(std::max(1, qRound(pixelSize)));
-    f.setBold(bold);
-    // Noto Nastaliq's bold file declares a regular weight, so only its
-    // style name finds it.
-    if (bold) {
-        f.setStyleName(QStringLiteral("Bold"));
-    }
+    // Noto Nastaliq's bold file declares a regular weight, and Qt shapes
+    // with one file while naming the other, which scrambles the glyphs; its
+    // bold is drawn by thickening the regular outline instead.
+    f.setBold(bold && face != Face::Nastaliq);
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
@@ -110,8 +109,19 @@ QPainterPath textOutline(const QString& text, const QFont& f) {
 
 namespace {
 
+// How much a bold Nastaliq stroke grows, relative to the pixel size.
+constexpr qreal NastaliqEmbolden = 0.035;
+
 QPainterPath referenceOutline(const QString& text, const TextStyle& style) {
-    return textOutline(text, font(style.face, ReferencePixelSize, style.bold, style.italic));
+    QPainterPath outline =
+        textOutline(text, font(style.face, ReferencePixelSize, style.bold, style.italic));
+    if (style.bold && style.face == Face::Nastaliq) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(ReferencePixelSize * NastaliqEmbolden);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        outline = outline.united(stroker.createStroke(outline)).simplified();
+    }
+    return outline;
 }
 
 qreal fittingScale(const QRectF& box, const QRectF& ink, const TextStyle& style) {

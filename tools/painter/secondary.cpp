@@ -268,7 +268,7 @@ QImage paintNotice(int number, QSize size) {
 
     const QStringList lines =
         number == 1 ? QStringList{QStringLiteral("آپ کا اسمِ اعظم نہیں ملا۔"),
-                                  QStringLiteral("نام کے ہجے بدل کر دوبارہ کوشش کریں۔")}
+                                  QStringLiteral("نام کا املا بدل کر دوبارہ کوشش کریں۔")}
                     : QStringList{QStringLiteral("براہِ کرم اپنے نام کے"),
                                   QStringLiteral("حروف منتخب کریں۔")};
     const qreal right = size.width() - 60;
