@@ -17,7 +17,7 @@ public:
     void showWindow(const QWidget* owner);
 
 private:
-    // members are the implementer's
+    platform::Controls controls_;
 };
 
 } // namespace tt::forms

@@ -6,7 +6,9 @@
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
+#include <QImage>
 #include <QLabel>
+#include <string_view>
 
 namespace tt::forms {
 
@@ -30,7 +32,20 @@ public:
     platform::PictureBox* NamePic1(int i) const;
 
 private:
-    // members are the implementer's
+    void LoadRow(int i, std::string_view entry);
+    // Gives Hpic Name picture k; a number without a picture leaves Hpic as it was.
+    void TakeName(int k);
+    // Prints Hpic's Name onto the piece of the page under P.
+    void Compose(platform::PictureBox* P);
+    // Rows of an earlier, longer search that this one does not use.
+    void HideRowsFrom(int first);
+    QLabel* ObtainIndxL(int i);
+    platform::PictureBox* ObtainBox(std::string_view array, int i);
+
+    const NameSearch& search_;
+    platform::Controls controls_;
+    QImage page_;
+    bool placed_ = false;
 };
 
 } // namespace tt::forms

@@ -1,0 +1,162 @@
+#include "forms/ResultsForm.h"
+
+#include "assets/designs.h"
+#include "platform/units.h"
+
+#include <QIcon>
+#include <algorithm>
+
+namespace tt::forms {
+
+namespace {
+
+constexpr int RowPitch = 66;
+constexpr int PictureTopOffset = 10;
+constexpr int LabelTopOffset = 30;
+constexpr int LabelLeft = 376;
+constexpr int PictureRight = 350;
+
+// The number written at the start of a text, blanks ignored, as the match
+// list's fixed-width entries are read back (0 when there is none).
+int ReadNumber(std::string_view text) {
+    int number = 0;
+    for (char ch : text) {
+        if (ch == ' ' || ch == '\t')
+            continue;
+        if (ch < '0' || ch > '9')
+            break;
+        number = number * 10 + (ch - '0');
+    }
+    return number;
+}
+
+} // namespace
+
+ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
+    const assets::WindowDesign& design = assets::ResultsFormDesign();
+    platform::setupWindow(this, design);
+    // The page is one pixel shorter than the window: the last row shows the
+    // window's own face, as a plain window has it.
+    setBackColour(palette().color(QPalette::Button));
+    controls_ = platform::buildControls(this, design);
+    setWindowIcon(QIcon(platform::Picture("Icon")));
+    // The close box ends this window; the next search with matches makes a new one.
+    setAttribute(Qt::WA_DeleteOnClose);
+    LoadRows();
+}
+
+QLabel* ResultsForm::CodeL() const {
+    return controls_.label("CodeL");
+}
+platform::PictureBox* ResultsForm::BPic() const {
+    return controls_.box("BPic");
+}
+platform::PictureBox* ResultsForm::Hpic() const {
+    return controls_.box("Hpic");
+}
+QLabel* ResultsForm::IndxL(int i) const {
+    return controls_.label("IndxL", i);
+}
+platform::PictureBox* ResultsForm::NamePic(int i) const {
+    return controls_.box("NamePic", i);
+}
+platform::PictureBox* ResultsForm::NamePic1(int i) const {
+    return controls_.box("NamePic1", i);
+}
+
+void ResultsForm::LoadRows() {
+    // Read once: the rows are those of the search as it stands now. Only the
+    // entries that the list holds can be rows.
+    const int count = std::clamp<int>(search_.MatchCount, 0, MatchListSize - 1);
+    page_ = BPic()->picture().toImage();
+    for (int i = 1; i <= count; ++i)
+        LoadRow(i, search_.entry(i));
+    HideRowsFrom(count + 1);
+}
+
+void ResultsForm::LoadRow(int i, std::string_view entry) {
+    const std::size_t colon = entry.find(':');
+    const bool pair = colon != std::string_view::npos;
+
+    QLabel* label = ObtainIndxL(i);
+    label->move(label->x(), RowPitch * i + LabelTopOffset);
+    label->setText(QStringLiteral("(") + QString::number(i));
+    label->move(LabelLeft, label->y());
+    label->show();
+
+    platform::PictureBox* first = ObtainBox("NamePic", i);
+    TakeName(ReadNumber(pair ? entry.substr(0, colon) : entry));
+    first->setGeometry(PictureRight - Hpic()->width(), RowPitch * i + PictureTopOffset,
+                       Hpic()->width(), Hpic()->height());
+    Compose(first);
+    first->show();
+
+    platform::PictureBox* second = pair ? ObtainBox("NamePic1", i) : NamePic1(i);
+    if (!pair) {
+        // A row that held a pair in an earlier search must not keep its second Name.
+        if (second)
+            second->hide();
+        return;
+    }
+    TakeName(ReadNumber(entry.substr(colon + 1)));
+    second->setGeometry(first->x() - Hpic()->width(), first->y(), Hpic()->width(),
+                        Hpic()->height());
+    Compose(second);
+    second->show();
+}
+
+void ResultsForm::TakeName(int k) {
+    if (k < 1 || k > NameTotal)
+        return;
+    const QPixmap name = platform::ImageList("AllPic").picture(k);
+    if (!name.isNull())
+        Hpic()->setPicture(name);
+}
+
+void ResultsForm::Compose(platform::PictureBox* P) {
+    P->copyIntoDrawing(page_, P->geometry());
+    if (Hpic()->hasPicture())
+        P->andIntoDrawing(Hpic()->picture().toImage());
+}
+
+void ResultsForm::HideRowsFrom(int first) {
+    for (int i = std::max(first, 1);; ++i) {
+        QLabel* label = IndxL(i);
+        platform::PictureBox* name = NamePic(i);
+        platform::PictureBox* name1 = NamePic1(i);
+        if (!label && !name && !name1)
+            return;
+        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(name),
+                           static_cast<QWidget*>(name1)})
+            if (w)
+                w->hide();
+    }
+}
+
+QLabel* ResultsForm::ObtainIndxL(int i) {
+    if (QLabel* existing = IndxL(i))
+        return existing;
+    QLabel* made = platform::cloneHidden(IndxL(1));
+    controls_.add("IndxL", i, made);
+    return made;
+}
+
+platform::PictureBox* ResultsForm::ObtainBox(std::string_view array, int i) {
+    if (platform::PictureBox* existing = controls_.box(array, i))
+        return existing;
+    platform::PictureBox* made = controls_.box(array, 1)->cloneHidden();
+    controls_.add(array, i, made);
+    return made;
+}
+
+void ResultsForm::showWindow() {
+    if (!placed_) {
+        platform::placeWindow(this, assets::ResultsFormDesign());
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace tt::forms
