@@ -3,14 +3,12 @@
 // not lettering must be exactly white or it would show as a box.
 #include "core/numerology.h"
 #include "painter.h"
+#include "shaping.h"
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRawFont>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -37,8 +35,8 @@ int pictureOwner(int number) {
     return number == 44 ? 43 : number;
 }
 
-// Noto Naskh sets every haraka on its own letter; Amiri, as Qt shapes it,
-// lifts the marks of many words far above the letters.
+// Noto Naskh sets every haraka close over or under its own letter; Amiri
+// keeps the harakat of short letters at one height high above the word.
 const QString& writingFamily() {
     static const QString family = [] {
         const QString name = QStringLiteral("Noto Naskh Arabic");
@@ -55,29 +53,7 @@ QPainterPath outlineOf(const QString& text) {
     QFont font(writingFamily());
     font.setPixelSize(static_cast<int>(OutlinePixelSize));
     font.setHintingPreference(QFont::PreferNoHinting);
-
-    QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
-    QTextLayout layout(text, font);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(4000);
-    layout.endLayout();
-
-    // Overlapping glyphs (marks on letters, the Allah ligature) must not
-    // cancel each other out.
-    QPainterPath outline;
-    outline.setFillRule(Qt::WindingFill);
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            outline.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
-        }
-    }
-    return outline;
+    return Shaper(font, "ar").shape(text).ink;
 }
 
 // Fits the outline into the picture at the common writing size, or smaller

@@ -1,0 +1,44 @@
+// The booklet pages: the section texts of assets/booklet laid out right to
+// left on the viewport's light blue, section 1 flowing over seven pages.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace tt::painter {
+
+// A section text that cannot be read or laid out: a missing file, a line
+// that is not a directive, or more text than the section's pages hold.
+class BookletError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The figure of section 4: a sample name spelled out, each letter's value,
+// their sum and the first pair of Names the search offers for that sum.
+struct WorkedExample {
+    std::vector<std::string_view> letters; // in reading order, as the keys show them
+    std::vector<int> values;               // the value of each letter
+    int sum = 0;
+    int firstName = 0; // Name numbers of the pair, 0 when the sum has no pair
+    int secondName = 0;
+
+    bool hasPair() const { return firstName != 0; }
+};
+
+// Composes the name from key indices 0..27 and searches its value, exactly as
+// the program does. Throws BookletError for a key outside 0..27.
+WorkedExample exampleFor(std::span<const int> keys);
+
+// Paints every page of section 1..4 from assetsDir/booklet/section<n>.txt
+// onto pages of the given sizes. Throws BookletError when the text is
+// malformed or does not fit on those pages.
+std::vector<QImage> paintSection(int section, std::span<const QSize> pages,
+                                 const QString& assetsDir);
+
+} // namespace tt::painter

@@ -1,0 +1,51 @@
+// Text shaped by HarfBuzz itself. Qt 6.4's text layout drops the vertical
+// offsets of cursive attachment: Nastaliq comes out flat on its baseline with
+// its letters torn apart, and Amiri's harakat float far above their letters.
+// Shaping directly and filling the glyph outlines keeps every offset.
+#pragma once
+
+#include <QFont>
+#include <QPainterPath>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace tt::painter {
+
+// Shaped text: its pen starts at x = 0 on the baseline y = 0 and ends at x =
+// advance; the ink may reach beyond both.
+struct ShapedText {
+    QPainterPath ink;
+    qreal advance = 0;
+};
+
+class Shaper {
+public:
+    // language is a BCP 47 tag such as "ur" or "ar"; it chooses the font's
+    // local letter and digit forms.
+    Shaper(const QFont& font, const char* language);
+    ~Shaper();
+    Shaper(const Shaper&) = delete;
+    Shaper& operator=(const Shaper&) = delete;
+
+    // One line of right-to-left text, unbroken; runs of digits and of Latin
+    // letters inside it read left to right.
+    ShapedText shape(const QString& text) const;
+
+    // The width of a space between two words.
+    qreal spaceWidth() const { return spaceWidth_; }
+
+private:
+    struct Fonts;
+    std::unique_ptr<Fonts> fonts_;
+    qreal spaceWidth_ = 0;
+
+    ShapedText shapeRun(const QString& text, qsizetype from, qsizetype length,
+                        bool rightToLeft) const;
+};
+
+// Splits text at its spaces.
+std::vector<QString> wordsOf(const QString& text);
+
+} // namespace tt::painter
