@@ -1,0 +1,347 @@
+// The Name pictures and the booklet pages as the program carries them, the
+// worked example against the numerology core, and the booklet layout on
+// texts made for the purpose.
+#include "assets/catalogue.h"
+#include "booklet.h"
+#include "core/numerology.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using tt::assets::PictureId;
+using tt::assets::ResourcePath;
+
+constexpr std::array<std::string_view, tt::NameTotal> VowelledNames{{
+#include "assets/names_vowelled.inc"
+}};
+
+QImage load(const std::string& id) {
+    return QImage(QString::fromStdString(ResourcePath(id))).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage namePicture(int n) {
+    return load(PictureId("AllPic", n));
+}
+
+// ------------------------------------------------------------ Name pictures
+
+bool isPureWhite(QRgb c) {
+    return (c & 0xFFFFFF) == 0xFFFFFF;
+}
+
+// Rows and columns within `depth` of the picture's edge.
+bool edgeIsWhite(const QImage& image, int depth) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool nearEdge =
+                x < depth || y < depth || x >= image.width() - depth || y >= image.height() - depth;
+            if (nearEdge && !isPureWhite(image.pixel(x, y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(NamePictures, LetteringKeepsAWhiteMarginOnEverySide) {
+    for (int n = 1; n <= tt::NameTotal; ++n) {
+        const QImage image = namePicture(n);
+        ASSERT_FALSE(image.isNull()) << n;
+        EXPECT_TRUE(edgeIsWhite(image, 2)) << "Name " << n;
+    }
+}
+
+// The results window ANDs the pictures onto its page: any tint would show as
+// a box, and lettering that is not black would take on the page's colour.
+TEST(NamePictures, AreBlackLetteringOnPureWhite) {
+    for (int n = 1; n <= tt::NameTotal; ++n) {
+        const QImage image = namePicture(n);
+        int black = 0;
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c))
+                    << "Name " << n << " has a coloured pixel at " << x << "," << y;
+                black += qRed(c) < 0x40 ? 1 : 0;
+                white += isPureWhite(c) ? 1 : 0;
+            }
+        }
+        const int area = image.width() * image.height();
+        EXPECT_GT(black, area / 40) << "Name " << n << " has hardly any lettering";
+        EXPECT_GT(white, area / 2) << "Name " << n << " is not mostly white";
+    }
+}
+
+TEST(NamePictures, TheSameNameWithTheSameLettersLooksTheSame) {
+    const std::pair<int, int> sameName[] = {{4, 104},  {5, 41},    {6, 132}, {28, 100},
+                                            {91, 114}, {133, 140}, {43, 44}};
+    for (const auto& [a, b] : sameName) {
+        EXPECT_EQ(namePicture(a), namePicture(b)) << a << " and " << b;
+    }
+    EXPECT_NE(namePicture(1), namePicture(2));
+}
+
+// Harakat added to a Name must not change its letters.
+bool isHaraka(char32_t c) {
+    return (c >= 0x064B && c <= 0x0652) || c == 0x0670;
+}
+
+TEST(VowelledNames, AreTheNamesTableLettersWithHarakat) {
+    for (int n = 1; n <= tt::NameTotal; ++n) {
+        const std::string_view vowelled = VowelledNames[static_cast<std::size_t>(n - 1)];
+        const std::u32string all =
+            QString::fromUtf8(vowelled.data(), static_cast<qsizetype>(vowelled.size()))
+                .toStdU32String();
+        std::u32string letters;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(letters),
+                     [](char32_t c) { return !isHaraka(c); });
+        const std::string_view written = tt::Names()[static_cast<std::size_t>(n - 1)].arabic;
+        EXPECT_EQ(letters, QString::fromUtf8(written.data(), static_cast<qsizetype>(written.size()))
+                               .toStdU32String())
+            << "Name " << n;
+        EXPECT_GE(all.size() - letters.size(), 2U) << "Name " << n << " is hardly vowelled";
+    }
+}
+
+// ------------------------------------------------------------ booklet pages
+
+constexpr QRgb PageBlue = 0xB0DFFF;
+constexpr QRgb LetteringBlue = 0x1030C0;
+constexpr QRgb LetteringRed = 0xC81818;
+
+// Distance of c from the straight line of blends between ground and ink.
+double offBlend(QRgb c, QRgb ground, QRgb ink) {
+    const double d[] = {double(qRed(ink) - qRed(ground)), double(qGreen(ink) - qGreen(ground)),
+                        double(qBlue(ink) - qBlue(ground))};
+    const double v[] = {double(qRed(c) - qRed(ground)), double(qGreen(c) - qGreen(ground)),
+                        double(qBlue(c) - qBlue(ground))};
+    const double t = std::clamp((v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) /
+                                    (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]),
+                                0.0, 1.0);
+    return std::hypot(v[0] - t * d[0], v[1] - t * d[1], v[2] - t * d[2]);
+}
+
+bool isPageColour(QRgb c) {
+    return offBlend(c, PageBlue, LetteringBlue) < 3.0 || offBlend(c, PageBlue, LetteringRed) < 3.0;
+}
+
+bool rowsArePlain(const QImage& page, int from, int to) {
+    for (int y = from; y < to; ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if ((page.pixel(x, y) & 0xFFFFFF) != PageBlue) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int letteringPixels(const QImage& page) {
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            count += (page.pixel(x, y) & 0xFFFFFF) != PageBlue ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(BookletPages, HoldOnlyThePageBlueAndBlendsOfItWithOneLetteringColour) {
+    for (int n = 1; n <= 10; ++n) {
+        const QImage page = load(PictureId("Pics", n));
+        ASSERT_FALSE(page.isNull()) << n;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                ASSERT_TRUE(isPageColour(page.pixel(x, y)))
+                    << "page " << n << " at " << x << "," << y << ": " << std::hex
+                    << page.pixel(x, y);
+            }
+        }
+    }
+}
+
+// Section 1 may end before its seventh page; every other section has text.
+TEST(BookletPages, EachSectionStartsWithText) {
+    for (int n : {1, 8, 9, 10}) {
+        const QImage page = load(PictureId("Pics", n));
+        EXPECT_GT(letteringPixels(page), page.width() * 4) << "page " << n << " is empty";
+    }
+}
+
+// A line cut at a page's edge would leave ink in its first or last rows.
+TEST(BookletPages, NoLineIsCutAtAPageEdge) {
+    for (int n = 1; n <= 10; ++n) {
+        const QImage page = load(PictureId("Pics", n));
+        EXPECT_TRUE(rowsArePlain(page, 0, 4)) << "page " << n << " top";
+        EXPECT_TRUE(rowsArePlain(page, page.height() - 4, page.height())) << "page " << n;
+    }
+}
+
+TEST(BookletPages, ThirdSectionIsAShortParagraphOverAPlainPage) {
+    const QImage page = load(PictureId("Pics", 9));
+    EXPECT_GT(letteringPixels(page.copy(0, 0, page.width(), page.height() / 3)), 500);
+    EXPECT_TRUE(rowsArePlain(page, page.height() * 3 / 5, page.height()));
+}
+
+TEST(BookletPages, ExampleShowsRedLetters) {
+    const QImage page = load(PictureId("Pics", 10));
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb c = page.pixel(x, y);
+            red += qRed(c) > qBlue(c) + 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 200);
+}
+
+// ------------------------------------------------------------ worked example
+
+TEST(WorkedExample, SpellsTheNameWithTheCoresLettersAndValues) {
+    const int keys[] = {1, 11, 0, 11};
+    const tt::painter::WorkedExample example = tt::painter::exampleFor(keys);
+    ASSERT_EQ(example.letters.size(), 4U);
+    ASSERT_EQ(example.values.size(), 4U);
+    tt::ComposedName name;
+    for (std::size_t i = 0; i < 4; ++i) {
+        name.AddChr(keys[i]);
+        EXPECT_EQ(example.letters[i], tt::Letters()[static_cast<std::size_t>(keys[i])].arabic);
+        EXPECT_EQ(example.values[i], tt::FindNo(keys[i] + 1));
+    }
+    EXPECT_EQ(example.sum, name.NameValue());
+}
+
+// The pair must be the one the program itself would show first.
+TEST(WorkedExample, PairIsTheSearchsFirstPairAndAddsUpToTheSum) {
+    const int keys[] = {1, 11, 0, 11};
+    const tt::painter::WorkedExample example = tt::painter::exampleFor(keys);
+    ASSERT_TRUE(example.hasPair());
+    EXPECT_EQ(tt::NameValueTable[static_cast<std::size_t>(example.firstName)] +
+                  tt::NameValueTable[static_cast<std::size_t>(example.secondName)],
+              example.sum);
+
+    tt::NameSearch search;
+    search.FindNames(static_cast<std::int16_t>(example.sum));
+    std::string firstPair;
+    for (int i = 1; i <= search.MatchCount && firstPair.empty(); ++i) {
+        const std::string entry(search.entry(i));
+        if (entry.find(':') != std::string::npos) {
+            firstPair = entry.substr(0, entry.find(' '));
+        }
+    }
+    EXPECT_EQ(firstPair,
+              std::to_string(example.firstName) + ":" + std::to_string(example.secondName));
+}
+
+TEST(WorkedExample, AValueWithoutAPairHasNone) {
+    const int alif[] = {0}; // value 1: no two Names add up to it
+    EXPECT_FALSE(tt::painter::exampleFor(alif).hasPair());
+}
+
+TEST(WorkedExample, RejectsKeysOutsideTheKeyboard) {
+    const int past[] = {1, 28};
+    const int negative[] = {-1};
+    EXPECT_THROW(tt::painter::exampleFor(past), tt::painter::BookletError);
+    EXPECT_THROW(tt::painter::exampleFor(negative), tt::painter::BookletError);
+}
+
+// ------------------------------------------------------------ layout
+
+class BookletLayout : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "picture_tests";
+            static char* argv[] = {name, nullptr};
+            static QGuiApplication app(argc, argv);
+        }
+        QFontDatabase::addApplicationFont(
+            QStringLiteral("/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf"));
+        QFontDatabase::addApplicationFont(
+            QStringLiteral("/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Regular.ttf"));
+    }
+
+    void write(int section, const QString& text) {
+        QDir(dir_.path()).mkpath(QStringLiteral("booklet"));
+        QFile file(dir_.filePath(QStringLiteral("booklet/section%1.txt").arg(section)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    std::vector<QImage> paint(int section, std::vector<QSize> pages) {
+        return tt::painter::paintSection(section, pages, dir_.path());
+    }
+
+    static QString paragraphs(int count) {
+        QString text = QStringLiteral("# made for the test\n");
+        for (int i = 0; i < count; ++i) {
+            text += QStringLiteral("@heading مقام %1\n@urdu یہ ایک مثال ہے جس میں اردو کے چند "
+                                   "جملے لکھے گئے ہیں تاکہ صفحہ بھر جائے۔\n")
+                        .arg(i + 1);
+        }
+        return text;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(BookletLayout, TextFlowsOnToTheNextPageWithoutCuttingALine) {
+    write(1, paragraphs(3));
+    const std::vector<QImage> pages = paint(1, {{305, 200}, {305, 200}, {305, 200}});
+    ASSERT_EQ(pages.size(), 3U);
+    EXPECT_GT(letteringPixels(pages[0]), 1000);
+    EXPECT_GT(letteringPixels(pages[1]), 1000) << "nothing flowed on to the second page";
+    for (const QImage& page : pages) {
+        EXPECT_TRUE(rowsArePlain(page, 0, 4));
+        EXPECT_TRUE(rowsArePlain(page, page.height() - 4, page.height()));
+    }
+}
+
+TEST_F(BookletLayout, TextThatOverflowsTheLastPageIsAnErrorNotClipped) {
+    write(1, paragraphs(12));
+    EXPECT_THROW(paint(1, {{305, 200}, {305, 200}}), tt::painter::BookletError);
+}
+
+TEST_F(BookletLayout, MalformedTextsAreErrors) {
+    const QString bad[] = {
+        QStringLiteral("@poem a directive nobody knows\n"),
+        QStringLiteral("a paragraph without a directive\n"),
+        QStringLiteral("@urdu\n"),
+        QStringLiteral("@example 1 x 3\n"),
+        QStringLiteral("@example 1 40\n"),
+    };
+    for (const QString& text : bad) {
+        write(3, text);
+        EXPECT_THROW(paint(3, {{305, 393}}), tt::painter::BookletError) << text.toStdString();
+    }
+}
+
+TEST_F(BookletLayout, AMissingTextIsAnError) {
+    EXPECT_THROW(paint(2, {{305, 393}}), tt::painter::BookletError);
+}
+
+TEST_F(BookletLayout, CommentsAndBlankLinesPaintNothing) {
+    write(3, QStringLiteral("# only a comment\n\n   \n"));
+    const std::vector<QImage> pages = paint(3, {{305, 393}});
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_TRUE(rowsArePlain(pages[0], 0, 393));
+}
+
+} // namespace
