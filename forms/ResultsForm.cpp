@@ -79,9 +79,8 @@ void ResultsForm::LoadRow(int i, std::string_view entry) {
     const bool pair = colon != std::string_view::npos;
 
     QLabel* label = ObtainIndxL(i);
-    label->move(label->x(), RowPitch * i + LabelTopOffset);
+    label->move(LabelLeft, RowPitch * i + LabelTopOffset);
     label->setText(QStringLiteral("(") + QString::number(i));
-    label->move(LabelLeft, label->y());
     label->show();
 
     platform::PictureBox* first = ObtainBox("NamePic", i);

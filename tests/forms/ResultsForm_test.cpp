@@ -1,0 +1,394 @@
+// The results window: one row of Name calligraphy per match, printed onto the
+// results page, laid out right to left under the value label.
+#include "assets/catalogue.h"
+#include "core/numerology.h"
+#include "fake_services.h"
+#include "forms/ResultsForm.h"
+#include "platform/pictures.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+// The pictures sit in an archive member that no code of the forms refers to;
+// naming their initialiser keeps the linker from leaving them out.
+[[maybe_unused]] static const bool PicturesRegistered = [] {
+    Q_INIT_RESOURCE(pictures);
+    return true;
+}();
+
+using tt::NameSearch;
+using tt::forms::ResultsForm;
+using tt::platform::PictureBox;
+
+namespace {
+
+// One row as the user should see it: Name k, and Name m beside it for a pair.
+struct Row {
+    int k;
+    int m = 0;
+};
+
+QSize NameSize(int k) {
+    const tt::assets::PictureSpec* spec =
+        tt::assets::FindPicture(tt::assets::PictureId("AllPic", k));
+    return spec ? QSize(spec->width, spec->height) : QSize();
+}
+
+QImage Rgb(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage NameImage(int k) {
+    return Rgb(tt::platform::ImageList("AllPic").picture(k));
+}
+
+QImage PageImage() {
+    return Rgb(tt::platform::Picture("ResultsForm"));
+}
+
+NameSearch Listing(const std::vector<std::string_view>& entries) {
+    NameSearch search;
+    int i = 0;
+    for (std::string_view text : entries) {
+        tt::MatchEntry& e = search.MatchList[++i];
+        e.fill(' ');
+        std::copy_n(text.begin(), std::min<std::size_t>(text.size(), e.size()), e.begin());
+    }
+    search.MatchCount = static_cast<std::int16_t>(i);
+    return search;
+}
+
+NameSearch Found(int value) {
+    NameSearch search;
+    search.FindNames(static_cast<std::int16_t>(value));
+    return search;
+}
+
+// Names each case of a table by its title.
+struct ByTitle {
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& c) const {
+        return c.param.title;
+    }
+};
+
+bool Shown(const QWidget* w, const QWidget* window) {
+    return w && w->isVisibleTo(window);
+}
+
+class ResultsFormTest : public FakeServicesFixture {
+protected:
+    void TearDown() override {
+        delete form;
+        tt::platform::setPictureLoader({});
+        FakeServicesFixture::TearDown();
+    }
+
+    ResultsForm* Open(const NameSearch& search) {
+        form = new ResultsForm(search);
+        form->showWindow();
+        return form;
+    }
+
+    QImage Screen() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // What the window shows over a row picture is the AND of the page under it
+    // and the Name: the page wherever the Name is white, black where it is black.
+    void ExpectPrinted(const PictureBox* P, const QImage& name) const {
+        ASSERT_EQ(P->size(), name.size());
+        const QImage screen = Screen();
+        const QImage page = PageImage();
+        int white = 0, black = 0;
+        for (int y = 0; y < name.height(); ++y) {
+            for (int x = 0; x < name.width(); ++x) {
+                const QPoint at = P->geometry().topLeft() + QPoint(x, y);
+                const QRgb n = name.pixel(x, y), p = page.pixel(at), s = screen.pixel(at);
+                ASSERT_EQ(s, n & p) << "at " << x << "," << y;
+                if ((n & 0xFFFFFF) == 0xFFFFFF) {
+                    ++white;
+                    ASSERT_EQ(s, p);
+                } else if (qGray(n) < 40) {
+                    ++black;
+                    ASSERT_LT(qGray(s), 40);
+                }
+            }
+        }
+        EXPECT_GT(white, 0);
+        EXPECT_GT(black, 0);
+    }
+
+    void ExpectRows(const std::vector<Row>& rows) const {
+        for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << i);
+            const Row& r = rows[i - 1];
+            QLabel* label = form->IndxL(i);
+            ASSERT_TRUE(Shown(label, form));
+            EXPECT_EQ(label->text(), QStringLiteral("(%1").arg(i));
+            EXPECT_EQ(label->pos(), QPoint(376, 66 * i + 30));
+
+            PictureBox* first = form->NamePic(i);
+            ASSERT_TRUE(Shown(first, form));
+            const QSize k = NameSize(r.k);
+            EXPECT_EQ(first->geometry(), QRect(QPoint(350 - k.width(), 66 * i + 10), k));
+            ExpectPrinted(first, NameImage(r.k));
+
+            PictureBox* second = form->NamePic1(i);
+            if (r.m == 0) {
+                EXPECT_FALSE(Shown(second, form));
+                continue;
+            }
+            ASSERT_TRUE(Shown(second, form));
+            const QSize m = NameSize(r.m);
+            EXPECT_EQ(second->geometry(), QRect(QPoint(first->x() - m.width(), first->y()), m));
+            ExpectPrinted(second, NameImage(r.m));
+        }
+        ExpectNoRowFrom(static_cast<int>(rows.size()) + 1);
+    }
+
+    void ExpectNoRowFrom(int first) const {
+        for (int i = first; i <= tt::MatchLimit + 1; ++i) {
+            EXPECT_FALSE(Shown(form->IndxL(i), form)) << "row " << i;
+            EXPECT_FALSE(Shown(form->NamePic(i), form)) << "row " << i;
+            EXPECT_FALSE(Shown(form->NamePic1(i), form)) << "row " << i;
+        }
+    }
+
+    QPointer<ResultsForm> form;
+};
+
+struct SearchCase {
+    const char* title;
+    int value;
+    std::vector<Row> rows;
+};
+
+class SearchRows : public ResultsFormTest, public testing::WithParamInterface<SearchCase> {};
+
+TEST_P(SearchRows, EachMatchIsARowOfItsNamesOnThePage) {
+    Open(Found(GetParam().value));
+    ExpectRows(GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, SearchRows,
+    testing::Values(
+        SearchCase{
+            "SinglesThenPairs", 66, {{1}, {52}, {33, 110}, {35, 61}, {36, 54}, {54, 94}, {61, 64}}},
+        SearchCase{"OnePair", 24, {{66, 110}}},
+        SearchCase{"TwoSinglesAndAPair", 53, {{133}, {140}, {17, 66}}},
+        SearchCase{"SevenPairs",
+                   92,
+                   {{22, 36}, {22, 94}, {33, 72}, {33, 120}, {45, 65}, {55, 139}, {57, 128}}},
+        SearchCase{"WidestNames", 1481 + 1286, {{24, 38}}}),
+    ByTitle());
+
+struct EntryCase {
+    const char* title;
+    std::vector<std::string_view> entries;
+    std::vector<Row> rows;
+};
+
+class EntryRows : public ResultsFormTest, public testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryRows, AnEntryIsReadAsTheNumbersAtItsStartAndAfterItsColon) {
+    Open(Listing(GetParam().entries));
+    ExpectRows(GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EntryRows,
+    testing::Values(EntryCase{"TrailingBlanks", {"12      "}, {{12}}},
+                    EntryCase{"ThreeDigitPair", {"12:130  "}, {{12, 130}}},
+                    EntryCase{"BlanksInsideANumber", {" 1 2    ", "1 : 2 0 "}, {{12}, {1, 20}}},
+                    EntryCase{
+                        "DigitsBeforeOtherCharacters", {"7x3     ", "3:9x    "}, {{7}, {3, 9}}},
+                    EntryCase{"FullWidth", {"146:145 ", "144     "}, {{146, 145}, {144}}}),
+    ByTitle());
+
+TEST_F(ResultsFormTest, ASingleNameStandsAtTheRightUnderItsNumber) {
+    Open(Listing({"1"}));
+    EXPECT_EQ(form->NamePic(1)->geometry(), QRect(309, 76, 41, 35));
+    EXPECT_EQ(form->IndxL(1)->pos(), QPoint(376, 96));
+    EXPECT_EQ(form->IndxL(1)->text(), QStringLiteral("(1"));
+    EXPECT_TRUE(form->NamePic1(1)->isHidden());
+    EXPECT_EQ(form->IndxL(2), nullptr);
+    EXPECT_EQ(form->NamePic(2), nullptr);
+}
+
+TEST_F(ResultsFormTest, APairsSecondNameTouchesTheFirstOnItsLeft) {
+    Open(Listing({"1:2"}));
+    EXPECT_EQ(form->NamePic(1)->geometry(), QRect(309, 76, 41, 35));
+    EXPECT_EQ(form->NamePic1(1)->geometry(), QRect(243, 76, 66, 40));
+    EXPECT_EQ(form->IndxL(1)->text(), QStringLiteral("(1"));
+}
+
+TEST_F(ResultsFormTest, SevenRowsStepDownThePageBy66Pixels) {
+    Open(Found(66));
+    const int pictureTops[] = {76, 142, 208, 274, 340, 406, 472};
+    const int labelTops[] = {96, 162, 228, 294, 360, 426, 492};
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(form->NamePic(i)->y(), pictureTops[i - 1]) << "row " << i;
+        EXPECT_EQ(form->IndxL(i)->y(), labelTops[i - 1]) << "row " << i;
+        EXPECT_EQ(form->IndxL(i)->text(), QStringLiteral("(%1").arg(i));
+    }
+}
+
+struct MissingCase {
+    const char* title;
+    std::vector<std::string_view> entries;
+    // The Name that each row's pictures show: the last one Hpic was given.
+    std::vector<Row> rows;
+};
+
+class MissingName : public ResultsFormTest, public testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingName, ANumberWithoutAPictureRepeatsTheNameHpicHolds) {
+    Open(Listing(GetParam().entries));
+    ExpectRows(GetParam().rows);
+    EXPECT_TRUE(tt::platform::SamePicture(
+        form->Hpic()->picture(),
+        tt::platform::ImageList("AllPic").picture(
+            GetParam().rows.back().m ? GetParam().rows.back().m : GetParam().rows.back().k)));
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, MissingName,
+                         testing::Values(MissingCase{"Above146", {"5", "147"}, {{5}, {5}}},
+                                         MissingCase{"Zero", {"9", "0"}, {{9}, {9}}},
+                                         MissingCase{"NoDigits", {"30", "--"}, {{30}, {30}}},
+                                         MissingCase{"SecondOfAPair", {"2:999"}, {{2, 2}}},
+                                         MissingCase{
+                                             "FirstOfAPair", {"85", "0:84"}, {{85}, {85, 84}}}),
+                         ByTitle());
+
+TEST_F(ResultsFormTest, APictureThatFailsToLoadRepeatsTheNameHpicHolds) {
+    tt::platform::setPictureLoader([](std::string_view id) -> tt::platform::LoadedPicture {
+        if (id == "AllPic/3")
+            return {{}, tt::platform::PictureError::Invalid, QStringLiteral("broken")};
+        return tt::platform::loadFromResources(id);
+    });
+    Open(Listing({"2", "3"}));
+    ExpectRows({{2}, {2}});
+}
+
+TEST_F(ResultsFormTest, WithoutAnyNameYetARowPictureIsTheBarePage) {
+    Open(Listing({"0"}));
+    PictureBox* P = form->NamePic(1);
+    ASSERT_TRUE(Shown(P, form));
+    // Hpic keeps its designed size, 73 x 41, and has nothing to print.
+    EXPECT_EQ(P->geometry(), QRect(350 - 73, 76, 73, 41));
+    const QImage page = PageImage().copy(P->geometry());
+    EXPECT_EQ(Screen().copy(P->geometry()), page);
+}
+
+TEST_F(ResultsFormTest, AsCreatedOnlyTheRowsOfTheMatchesShow) {
+    Open(Listing({"4", "8:9"}));
+    EXPECT_TRUE(form->Hpic()->isHidden());
+    EXPECT_TRUE(form->NamePic1(1)->isHidden());
+    EXPECT_FALSE(form->NamePic1(2)->isHidden());
+    EXPECT_EQ(form->IndxL(3), nullptr);
+    EXPECT_EQ(form->NamePic(3), nullptr);
+    EXPECT_EQ(form->NamePic1(3), nullptr);
+    EXPECT_TRUE(Shown(form->CodeL(), form));
+    EXPECT_TRUE(form->CodeL()->text().isEmpty());
+}
+
+TEST_F(ResultsFormTest, WithoutMatchesTheWindowIsThePageAlone) {
+    Open(NameSearch{});
+    const QImage page = PageImage();
+    EXPECT_EQ(Screen().copy(page.rect()), page);
+    EXPECT_TRUE(form->NamePic(1)->isHidden());
+    EXPECT_TRUE(form->NamePic1(1)->isHidden());
+    EXPECT_TRUE(form->IndxL(1)->isHidden());
+}
+
+struct RebuildCase {
+    const char* title;
+    int first, second;
+    std::vector<Row> rows;
+};
+
+class Rebuild : public ResultsFormTest, public testing::WithParamInterface<RebuildCase> {};
+
+TEST_P(Rebuild, ANewSearchLaysTheRowsOutAnew) {
+    NameSearch search = Found(GetParam().first);
+    Open(search);
+    search.FindNames(static_cast<std::int16_t>(GetParam().second));
+    form->LoadRows();
+    ExpectRows(GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, Rebuild,
+    testing::Values(RebuildCase{"SevenThenOnePair", 66, 24, {{66, 110}}},
+                    RebuildCase{"PairThenSingles",
+                                24,
+                                66,
+                                {{1}, {52}, {33, 110}, {35, 61}, {36, 54}, {54, 94}, {61, 64}}},
+                    RebuildCase{"SevenPairsThenThree", 92, 53, {{133}, {140}, {17, 66}}}),
+    ByTitle());
+
+TEST_F(ResultsFormTest, RowsHiddenByASmallerSearchLeaveThePageBare) {
+    NameSearch search = Found(92);
+    Open(search);
+    search.FindNames(24);
+    form->LoadRows();
+    const QImage page = PageImage();
+    const QImage screen = Screen();
+    const QRect belowFirstRow(0, 66 * 2, page.width(), page.height() - 66 * 2);
+    EXPECT_EQ(screen.copy(belowFirstRow), page.copy(belowFirstRow));
+}
+
+TEST_F(ResultsFormTest, TheWindowIsAFixedTitledWindowWithTheProgramIcon) {
+    Open(Listing({"1"}));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Your Tallimar"));
+    EXPECT_EQ(form->minimumSize(), QSize(407, 590));
+    EXPECT_EQ(form->maximumSize(), QSize(407, 590));
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::FramelessWindowHint);
+    EXPECT_NE(form->windowType(), Qt::Tool);
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_EQ(form->BPic()->geometry(), QRect(0, 0, 407, 589));
+    EXPECT_TRUE(
+        tt::platform::SamePicture(form->BPic()->picture(), tt::platform::Picture("ResultsForm")));
+}
+
+TEST_F(ResultsFormTest, TheLabelsCarryTheirDesignedColourAndFont) {
+    Open(Found(66));
+    QLabel* code = form->CodeL();
+    EXPECT_EQ(code->geometry(), QRect(160, 16, 57, 25));
+    EXPECT_EQ(code->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
+    EXPECT_EQ(code->font().pixelSize(), 18);
+    EXPECT_TRUE(code->font().bold());
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(form->IndxL(i)->font().pixelSize(), 13) << "row " << i;
+        EXPECT_TRUE(form->IndxL(i)->font().bold()) << "row " << i;
+        EXPECT_EQ(form->IndxL(i)->size(), QSize(25, 17)) << "row " << i;
+    }
+}
+
+TEST_F(ResultsFormTest, ShowingPlacesTheWindowOnceWithoutBlocking) {
+    Open(Listing({"1"}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isModal());
+    EXPECT_EQ(form->geometry().topLeft(), QPoint(294, 85));
+    form->move(40, 50);
+    form->hide();
+    form->showWindow();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->pos(), QPoint(40, 50));
+}
+
+TEST_F(ResultsFormTest, TheCloseBoxDestroysTheWindow) {
+    Open(Found(66));
+    ASSERT_TRUE(form->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}
+
+} // namespace
