@@ -1,4 +1,5 @@
 #include "tools/painter/common.h"
+#include "tools/painter/shaping.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -76,13 +77,20 @@ QFont font(Face face, qreal pixelSize, bool bold, bool italic) {
     return f;
 }
 
-QPainterPath textOutline(const QString& text, const QFont& f) {
-    QFont upright = f;
-    upright.setItalic(false);
-    QTextLayout layout(text, upright);
+namespace {
+
+// Qt's own layout loses the offsets of marks and of cursive attachment, so
+// Arabic and Urdu are shaped by HarfBuzz directly.
+QPainterPath rightToLeftOutline(const QString& text, const QFont& f, Face face) {
+    const Shaper shaper(f, face == Face::Nastaliq ? "ur" : "ar");
+    return shaper.shape(text).ink;
+}
+
+QPainterPath leftToRightOutline(const QString& text, const QFont& f) {
+    QTextLayout layout(text, f);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -99,8 +107,21 @@ QPainterPath textOutline(const QString& text, const QFont& f) {
             outline.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
         }
     }
-    // Put the pen's start on the baseline at x = 0, whatever the layout did.
-    outline.translate(-outline.boundingRect().left(), -line.ascent());
+    return outline.translated(0, -line.ascent());
+}
+
+} // namespace
+
+QPainterPath textOutline(const QString& text, const QFont& f) {
+    QFont upright = f;
+    upright.setItalic(false);
+    const Face face = f.family() == families()[static_cast<std::size_t>(Face::Nastaliq)]
+                          ? Face::Nastaliq
+                          : Face::Naskh;
+    QPainterPath outline = text.isRightToLeft() ? rightToLeftOutline(text, upright, face)
+                                                : leftToRightOutline(text, upright);
+    // Put the pen's start on the baseline at x = 0.
+    outline.translate(-outline.boundingRect().left(), 0);
     if (f.italic()) {
         outline = QTransform(1, 0, -ObliqueSlant, 1, 0, 0).map(outline);
     }

@@ -46,8 +46,8 @@ struct TextStyle {
     qreal maxPixelSize = 0; // 0: as large as the box allows
 };
 
-// The shaped outline of one line of text in its own writing direction, the
-// pen starting at (0, 0) on the baseline.
+// The shaped outline of one line of text in its own writing direction: its
+// ink starts at x = 0, its baseline is y = 0.
 QPainterPath textOutline(const QString& text, const QFont& f);
 
 // The outline of text, scaled as large as it can be (up to
