@@ -22,14 +22,15 @@ struct FontFile {
     const char* package;
 };
 
-constexpr std::array<FontFile, 6> FontFiles{{
+// Noto Nastaliq's bold file is left out: it declares the same weight as the
+// regular one, so Qt could take either for either.
+constexpr std::array<FontFile, 5> FontFiles{{
     {Face::Naskh, "/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf",
      "fonts-hosny-amiri"},
     {Face::Naskh, "/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf",
      "fonts-hosny-amiri"},
     {Face::Nastaliq, "/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Regular.ttf",
      "fonts-noto-core"},
-    {Face::Nastaliq, "/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Bold.ttf", "fonts-noto-core"},
     {Face::Latin, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"},
     {Face::Latin, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
 }};
@@ -67,9 +68,7 @@ bool loadFonts(QString* error) {
 QFont font(Face face, qreal pixelSize, bool bold, bool italic) {
     QFont f(families()[static_cast<std::size_t>(face)]);
     f.setPixelSize(std::max(1, qRound(pixelSize)));
-    // Noto Nastaliq's bold file declares a regular weight, and Qt shapes
-    // with one file while naming the other, which scrambles the glyphs; its
-    // bold is drawn by thickening the regular outline instead.
+    // Bold Nastaliq is drawn by thickening the regular outline.
     f.setBold(bold && face != Face::Nastaliq);
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferNoHinting);
