@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -263,21 +264,33 @@ TEST(WorkedExample, RejectsKeysOutsideTheKeyboard) {
 
 // ------------------------------------------------------------ layout
 
-class BookletLayout : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
+// The layout needs a GUI application for its fonts. It is made before the
+// first test and destroyed before the process ends, while Qt can still tear
+// it down cleanly.
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
         if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "picture_tests";
-            static char* argv[] = {name, nullptr};
-            static QGuiApplication app(argc, argv);
+            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
         }
         QFontDatabase::addApplicationFont(
             QStringLiteral("/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf"));
         QFontDatabase::addApplicationFont(
             QStringLiteral("/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Regular.ttf"));
     }
+    void TearDown() override { app_.reset(); }
 
+private:
+    int argc_ = 1;
+    char name_[14] = "picture_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+const ::testing::Environment* const Gui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+class BookletLayout : public ::testing::Test {
+protected:
     void write(int section, const QString& text) {
         QDir(dir_.path()).mkpath(QStringLiteral("booklet"));
         QFile file(dir_.filePath(QStringLiteral("booklet/section%1.txt").arg(section)));

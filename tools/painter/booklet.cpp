@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtDebug>
@@ -360,7 +361,17 @@ Block exampleBlock(const Paragraph& paragraph, qreal width) {
 
 // ---------------------------------------------------------------- pages
 
+// Qt would quietly set the text in another font when one is missing.
+void requireFonts() {
+    for (const QString& family : {Nastaliq, Naskh}) {
+        if (!QFontDatabase::hasFamily(family)) {
+            throw BookletError(("the font " + family + " is not loaded").toStdString());
+        }
+    }
+}
+
 std::vector<Block> layOut(const std::vector<Paragraph>& paragraphs, int pageWidth) {
+    requireFonts();
     const qreal width = pageWidth - 2 * SideMargin;
     std::vector<Block> blocks;
     for (const Paragraph& p : paragraphs) {

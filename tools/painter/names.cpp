@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtDebug>
 
 #include <algorithm>
 #include <array>
@@ -37,14 +38,18 @@ int pictureOwner(int number) {
 
 // Noto Naskh sets every haraka close over or under its own letter; Amiri
 // keeps the harakat of short letters at one height high above the word.
+// Empty when the font cannot be had: Qt would quietly write the Names in
+// whatever font it found instead.
 const QString& writingFamily() {
     static const QString family = [] {
         const QString name = QStringLiteral("Noto Naskh Arabic");
-        if (!QFontDatabase::hasFamily(name)) {
-            QFontDatabase::addApplicationFont(
-                QStringLiteral("/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf"));
+        const QString file =
+            QStringLiteral("/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf");
+        if (QFontDatabase::hasFamily(name) || QFontDatabase::addApplicationFont(file) >= 0) {
+            return name;
         }
-        return name;
+        qCritical("cannot load %s (Debian package fonts-noto-core)", qPrintable(file));
+        return QString();
     }();
     return family;
 }
@@ -75,15 +80,15 @@ QImage paintNamePicture(int number, QSize size) {
     if (number < 1 || number > NameTotal || size.isEmpty()) {
         return {};
     }
+    if (writingFamily().isEmpty()) {
+        return {};
+    }
     const std::string_view spelling = VowelledNames[pictureOwner(number) - 1];
     const QPainterPath outline =
         outlineOf(QString::fromUtf8(spelling.data(), static_cast<qsizetype>(spelling.size())));
 
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    if (outline.isEmpty()) {
-        return {};
-    }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(placement(outline.boundingRect(), size));
