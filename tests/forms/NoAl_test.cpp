@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 // The pictures sit in an archive member that no code of the forms refers to;
 // naming their initialiser keeps the linker from leaving them out.
@@ -42,6 +43,8 @@ struct NoticeCase {
     const char* title;
     bool picture1Visible;
     const char* picture;
+
+    friend void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.title; }
 };
 
 class Notice : public NoAlTest, public testing::WithParamInterface<NoticeCase> {};
@@ -72,6 +75,8 @@ struct ClickCase {
     const char* title;
     bool picture1Visible;
     QPoint at;
+
+    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.title; }
 };
 
 class Dismiss : public NoAlTest, public testing::WithParamInterface<ClickCase> {};
@@ -109,6 +114,8 @@ TEST_F(NoAlTest, APressDraggedOffTheNoticeDoesNotDismissIt) {
 struct OwnerCase {
     const char* title;
     QRect owner;
+
+    friend void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.title; }
 };
 
 class Centred : public NoAlTest, public testing::WithParamInterface<OwnerCase> {};

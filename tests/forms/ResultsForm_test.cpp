@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 // The pictures sit in an archive member that no code of the forms refers to;
@@ -163,6 +164,8 @@ struct SearchCase {
     const char* title;
     int value;
     std::vector<Row> rows;
+
+    friend void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.title; }
 };
 
 class SearchRows : public ResultsFormTest, public testing::WithParamInterface<SearchCase> {};
@@ -189,6 +192,8 @@ struct EntryCase {
     const char* title;
     std::vector<std::string_view> entries;
     std::vector<Row> rows;
+
+    friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.title; }
 };
 
 class EntryRows : public ResultsFormTest, public testing::WithParamInterface<EntryCase> {};
@@ -241,6 +246,8 @@ struct MissingCase {
     std::vector<std::string_view> entries;
     // The Name that each row's pictures show: the last one Hpic was given.
     std::vector<Row> rows;
+
+    friend void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.title; }
 };
 
 class MissingName : public ResultsFormTest, public testing::WithParamInterface<MissingCase> {};
@@ -308,6 +315,8 @@ struct RebuildCase {
     const char* title;
     int first, second;
     std::vector<Row> rows;
+
+    friend void PrintTo(const RebuildCase& c, std::ostream* os) { *os << c.title; }
 };
 
 class Rebuild : public ResultsFormTest, public testing::WithParamInterface<RebuildCase> {};
