@@ -48,18 +48,23 @@ ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
 QLabel* ResultsForm::CodeL() const {
     return controls_.label("CodeL");
 }
+
 platform::PictureBox* ResultsForm::BPic() const {
     return controls_.box("BPic");
 }
+
 platform::PictureBox* ResultsForm::Hpic() const {
     return controls_.box("Hpic");
 }
+
 QLabel* ResultsForm::IndxL(int i) const {
     return controls_.label("IndxL", i);
 }
+
 platform::PictureBox* ResultsForm::NamePic(int i) const {
     return controls_.box("NamePic", i);
 }
+
 platform::PictureBox* ResultsForm::NamePic1(int i) const {
     return controls_.box("NamePic1", i);
 }

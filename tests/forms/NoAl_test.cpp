@@ -11,13 +11,6 @@
 #include <memory>
 #include <ostream>
 
-// The pictures sit in an archive member that no code of the forms refers to;
-// naming their initialiser keeps the linker from leaving them out.
-[[maybe_unused]] static const bool PicturesRegistered = [] {
-    Q_INIT_RESOURCE(pictures);
-    return true;
-}();
-
 using tt::forms::NoAl;
 
 namespace {

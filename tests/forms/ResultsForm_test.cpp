@@ -14,13 +14,6 @@
 #include <ostream>
 #include <vector>
 
-// The pictures sit in an archive member that no code of the forms refers to;
-// naming their initialiser keeps the linker from leaving them out.
-[[maybe_unused]] static const bool PicturesRegistered = [] {
-    Q_INIT_RESOURCE(pictures);
-    return true;
-}();
-
 using tt::NameSearch;
 using tt::forms::ResultsForm;
 using tt::platform::PictureBox;
@@ -309,6 +302,24 @@ TEST_F(ResultsFormTest, WithoutMatchesTheWindowIsThePageAlone) {
     EXPECT_TRUE(form->NamePic(1)->isHidden());
     EXPECT_TRUE(form->NamePic1(1)->isHidden());
     EXPECT_TRUE(form->IndxL(1)->isHidden());
+}
+
+TEST_F(ResultsFormTest, ACountBeyondTheListMakesRowsOnlyForItsEntries) {
+    NameSearch search;
+    search.MatchCount = 30000;
+    Open(search);
+    const int last = tt::MatchListSize - 1;
+    EXPECT_TRUE(Shown(form->IndxL(last), form));
+    EXPECT_EQ(form->IndxL(last)->text(), QStringLiteral("(%1").arg(last));
+    EXPECT_EQ(form->IndxL(last + 1), nullptr);
+    EXPECT_EQ(form->NamePic(last + 1), nullptr);
+}
+
+TEST_F(ResultsFormTest, ANegativeCountMakesNoRows) {
+    NameSearch search = Found(66);
+    search.MatchCount = -3;
+    Open(search);
+    ExpectNoRowFrom(1);
 }
 
 struct RebuildCase {
