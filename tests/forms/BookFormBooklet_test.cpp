@@ -1,0 +1,259 @@
+// The section tabs and the booklet: which pages a tab opens, how they stack,
+// how the arrows scroll them, and a page that cannot be loaded.
+#include "BookForm_fixture.h"
+
+#include <QCoreApplication>
+
+using tt::platform::PictureBox;
+
+namespace {
+
+constexpr int ViewportHeight = 393;
+
+class Booklet : public BookFormTest {
+protected:
+    PictureBox* page(int i) const { return box("Pic", i); }
+    static int pageHeight(int n) { return list("Pics", n).height(); }
+
+    // Ticks the scroll timer while the arrow is held, until the arrow hides
+    // itself; returns the number of ticks that moved the pages.
+    // Ticks that come after the arrow hid itself, before its release, change nothing.
+    int holdUntilHidden(const char* arrow, int extraTicks = 0) {
+        PictureBox* a = box(arrow);
+        QTest::mousePress(a, Qt::LeftButton);
+        EXPECT_TRUE(form->Timer1().running());
+        EXPECT_EQ(form->Timer1().interval(), 50);
+        int moves = 0;
+        for (int guard = 0; guard < 200 && a->isVisible(); ++guard) {
+            const int before = page(0)->y();
+            emit form->Timer1().tick();
+            moves += page(0)->y() != before;
+        }
+        EXPECT_FALSE(a->isVisible()) << arrow;
+        const QRect rested = page(0)->geometry();
+        for (int i = 0; i < extraTicks; ++i)
+            emit form->Timer1().tick();
+        EXPECT_EQ(page(0)->geometry(), rested);
+        QTest::mouseRelease(a, Qt::LeftButton);
+        EXPECT_FALSE(form->Timer1().running());
+        return moves;
+    }
+    void ticks(const char* arrow, int count) {
+        QTest::mousePress(box(arrow), Qt::LeftButton);
+        for (int i = 0; i < count; ++i)
+            emit form->Timer1().tick();
+        QTest::mouseRelease(box(arrow), Qt::LeftButton);
+    }
+    // The seven pages of section 1 touch, from the given Top down.
+    void expectFirstSectionStacked(int top) const {
+        for (int i = 0; i < 7; ++i) {
+            ASSERT_NE(page(i), nullptr) << i;
+            EXPECT_TRUE(page(i)->shows(list("Pics", i + 1))) << i;
+            EXPECT_EQ(page(i)->geometry(), QRect(0, top, 305, pageHeight(i + 1))) << i;
+            EXPECT_TRUE(page(i)->isVisible()) << i;
+            top += pageHeight(i + 1);
+        }
+    }
+    void expectHighlighted(const char* tab) const {
+        const char* tabs[] = {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"};
+        for (int t = 0; t < 5; ++t) {
+            const bool lit = std::string_view(tabs[t]) == tab;
+            EXPECT_TRUE(box(tabs[t])->shows(list("OptList", 2 * t + 1 + lit))) << tabs[t];
+        }
+    }
+};
+
+TEST_F(Booklet, FirstSectionStacksItsSevenPagesFromTheTop) {
+    ASSERT_EQ(page(1), nullptr);
+    click(box("Picture1"));
+    EXPECT_EQ(form->PageCount(), 7);
+    expectHighlighted("Picture1");
+    expectFirstSectionStacked(0);
+    EXPECT_EQ(page(1)->y(), 393);
+    EXPECT_EQ(page(2)->y(), 755);
+    EXPECT_EQ(page(7), nullptr);
+    EXPECT_TRUE(box("MovDown")->isVisible());
+    EXPECT_FALSE(box("MovUp")->isVisible());
+    EXPECT_FALSE(box("picFind")->isVisible());
+}
+
+TEST_F(Booklet, ReopeningTheFirstSectionResetsItsPagesAndMakesNoNewOnes) {
+    click(box("Picture1"));
+    PictureBox* made[7];
+    for (int i = 0; i < 7; ++i)
+        made[i] = page(i);
+    ticks("MovDown", 30);
+    ASSERT_LT(page(0)->y(), 0);
+    click(box("Picture1"));
+    click(box("Picture1"));
+    expectFirstSectionStacked(0);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(page(i), made[i]) << i;
+    EXPECT_EQ(page(7), nullptr);
+    EXPECT_TRUE(box("MovDown")->isVisible());
+    EXPECT_FALSE(box("MovUp")->isVisible());
+}
+
+struct SingleSection {
+    const char* tab;
+    int pagePicture;
+    bool movDownShown;
+};
+
+class SingleSections : public Booklet, public testing::WithParamInterface<SingleSection> {};
+
+TEST_P(SingleSections, ShowOnePageFromTheTopAndHideTheFirstSectionsPages) {
+    const SingleSection& s = GetParam();
+    click(box("Picture1"));
+    ticks("MovDown", 12);
+    for (int twice = 0; twice < 2; ++twice) {
+        click(box(s.tab));
+        EXPECT_EQ(form->PageCount(), 1);
+        expectHighlighted(s.tab);
+        EXPECT_TRUE(page(0)->shows(list("Pics", s.pagePicture)));
+        EXPECT_EQ(page(0)->geometry(), QRect(0, 0, 305, pageHeight(s.pagePicture)));
+        EXPECT_TRUE(page(0)->isVisible());
+        for (int i = 1; i < 7; ++i)
+            EXPECT_FALSE(page(i)->isVisible()) << i;
+        EXPECT_EQ(box("MovDown")->isVisible(), s.movDownShown);
+        EXPECT_FALSE(box("MovUp")->isVisible());
+        EXPECT_FALSE(box("picFind")->isVisible());
+    }
+    click(box("Picture1"));
+    expectFirstSectionStacked(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, SingleSections,
+                         testing::Values(SingleSection{"Picture2", 8, true},
+                                         SingleSection{"Picture3", 9, false},
+                                         SingleSection{"Picture4", 10, true}));
+
+TEST_F(Booklet, SecondSectionScrollsToItsEndAndBack) {
+    click(box("Picture2"));
+    const int height = pageHeight(8);
+    const int downMoves = holdUntilHidden("MovDown", 3);
+    EXPECT_EQ(page(0)->y() + height, 387);
+    EXPECT_EQ(page(0)->y(), -20 * downMoves);
+    EXPECT_TRUE(box("MovUp")->isVisible());
+
+    QTest::mousePress(box("MovUp"), Qt::RightButton);
+    EXPECT_TRUE(form->ScrollUp());
+    emit form->Timer1().tick();
+    EXPECT_TRUE(box("MovDown")->isVisible());
+    QTest::mouseRelease(box("MovUp"), Qt::RightButton);
+    holdUntilHidden("MovUp");
+    EXPECT_EQ(page(0)->y(), 0);
+    EXPECT_TRUE(box("MovDown")->isVisible());
+}
+
+TEST_F(Booklet, ThirdSectionFitsAndDoesNotScroll) {
+    click(box("Picture3"));
+    EXPECT_FALSE(box("MovDown")->isVisible());
+    EXPECT_FALSE(box("MovUp")->isVisible());
+    EXPECT_EQ(pageHeight(9), ViewportHeight);
+}
+
+struct Shuttle {
+    int down, up;
+};
+
+class FirstSectionScrolling : public Booklet, public testing::WithParamInterface<Shuttle> {};
+
+TEST_P(FirstSectionScrolling, KeepsThePagesTouching) {
+    click(box("Picture1"));
+    ticks("MovDown", GetParam().down);
+    ticks("MovUp", GetParam().up);
+    ticks("MovDown", GetParam().up / 2);
+    expectFirstSectionStacked(page(0)->y());
+    EXPECT_LE(page(0)->y(), 0);
+    EXPECT_EQ(page(0)->y() % 20, 0);
+    const int bottom = page(6)->y() + page(6)->height();
+    EXPECT_GE(bottom, ViewportHeight - 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shuttles, FirstSectionScrolling,
+                         testing::Values(Shuttle{1, 0}, Shuttle{7, 3}, Shuttle{40, 10},
+                                         Shuttle{200, 5}, Shuttle{200, 200}));
+
+TEST_F(Booklet, KeyboardTabBeforeAnySectionCreatesNoPages) {
+    click(box("Picture5"));
+    expectHighlighted("Picture5");
+    EXPECT_TRUE(box("picFind")->isVisible());
+    EXPECT_FALSE(page(0)->isVisible());
+    EXPECT_EQ(page(1), nullptr);
+    EXPECT_EQ(form->PageCount(), 0);
+    EXPECT_FALSE(box("MovDown")->isVisible());
+    EXPECT_FALSE(box("MovUp")->isVisible());
+}
+
+TEST_F(Booklet, KeyboardTabKeepsTheArrowsAndTheNextSectionStartsAtTheTop) {
+    click(box("Picture4"));
+    ticks("MovDown", 4);
+    ASSERT_TRUE(box("MovUp")->isVisible());
+    click(box("Picture5"));
+    EXPECT_TRUE(box("picFind")->isVisible());
+    EXPECT_FALSE(page(0)->isVisible());
+    EXPECT_TRUE(box("MovUp")->isVisible());
+    EXPECT_TRUE(box("MovDown")->isVisible());
+    EXPECT_EQ(form->PageCount(), 1);
+    click(box("Picture4"));
+    EXPECT_EQ(page(0)->y(), 0);
+    EXPECT_FALSE(box("MovUp")->isVisible());
+    EXPECT_FALSE(box("picFind")->isVisible());
+}
+
+// A page picture that cannot be loaded ends the program with a message.
+struct BrokenPage {
+    const char* id;
+    const char* tab;
+    tt::platform::PictureError kind;
+    int page;
+};
+
+class BrokenPages : public FakeServicesFixture, public testing::WithParamInterface<BrokenPage> {
+protected:
+    void TearDown() override {
+        tt::platform::setPictureLoader({});
+        FakeServicesFixture::TearDown();
+    }
+};
+
+TEST_P(BrokenPages, AreReportedOnceAndEndTheProgram) {
+    const BrokenPage& b = GetParam();
+    const QString why = QStringLiteral("the page went missing");
+    tt::platform::setPictureLoader([&b, why](std::string_view id) {
+        if (id == b.id)
+            return tt::platform::LoadedPicture{{}, b.kind, why};
+        return tt::platform::loadFromResources(id);
+    });
+    tt::forms::BookForm form;
+    form.show();
+    QTest::mouseClick(form.controls().box(b.tab), Qt::LeftButton);
+
+    const QString ending = QStringLiteral("\r\n\r\nEnding the program ...");
+    const QString expected = b.kind == tt::platform::PictureError::Invalid
+                                 ? "Invalid file: " + QCoreApplication::applicationDirPath() +
+                                       "\\Page" + QString::number(b.page) + ".dll" + ending
+                                 : why + ending;
+    EXPECT_EQ(fake.criticals, QStringList{expected});
+    EXPECT_EQ(fake.endings, 1);
+    EXPECT_TRUE(fake.webPages.isEmpty());
+    EXPECT_TRUE(fake.tones.empty());
+    // The pages after the broken one were not reached.
+    if (b.page < 7) {
+        EXPECT_EQ(form.controls().box("Pic", b.page), nullptr);
+    }
+    // The close that follows the end opens no web page.
+    form.close();
+    EXPECT_TRUE(fake.webPages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BrokenPages,
+    testing::Values(BrokenPage{"Pics/3", "Picture1", tt::platform::PictureError::Invalid, 3},
+                    BrokenPage{"Pics/3", "Picture1", tt::platform::PictureError::NotFound, 3},
+                    BrokenPage{"Pics/1", "Picture1", tt::platform::PictureError::Invalid, 1},
+                    BrokenPage{"Pics/10", "Picture4", tt::platform::PictureError::Invalid, 10},
+                    BrokenPage{"Pics/8", "Picture2", tt::platform::PictureError::NotFound, 8}));
+
+} // namespace

@@ -1,0 +1,416 @@
+// The letter keyboard: the strip as the user composes, scrolls and deletes,
+// the hover tips, and what the find button brings up.
+#include "BookForm_fixture.h"
+#include "forms/NoAl.h"
+#include "forms/ResultsForm.h"
+
+#include <QCoreApplication>
+#include <vector>
+
+using tt::platform::PictureBox;
+
+namespace {
+
+class Keyboard : public BookFormTest {
+protected:
+    void SetUp() override {
+        BookFormTest::SetUp();
+        openKeyboard();
+    }
+    std::vector<int> lefts(int count) const {
+        std::vector<int> l;
+        for (int s = 0; s < count; ++s)
+            l.push_back(slot(s)->x());
+        return l;
+    }
+    // The keys held by the strip's first slots, told by picture identity.
+    std::vector<int> heldKeys(int count) const {
+        std::vector<int> held;
+        for (int s = 0; s < count; ++s) {
+            int found = -1;
+            for (int k = 0; k < tt::LetterTotal; ++k)
+                if (slot(s)->shows(key(k)->picture()))
+                    found = k;
+            held.push_back(found);
+        }
+        return held;
+    }
+    static int valueOf(const std::vector<int>& keys) {
+        int v = 0;
+        for (int k : keys)
+            v += tt::FindNo(k + 1);
+        return v;
+    }
+    // Letters whose values add up to the value, largest first.
+    static std::vector<int> lettersWorth(int value) {
+        std::vector<int> keys;
+        for (int k = tt::LetterTotal - 1; k >= 0 && value > 0;)
+            if (tt::FindNo(k + 1) <= value) {
+                keys.push_back(k);
+                value -= tt::FindNo(k + 1);
+            } else {
+                --k;
+            }
+        return keys;
+    }
+    void typeKeys(const std::vector<int>& keys) const {
+        for (int k : keys)
+            click(key(k));
+    }
+    void releaseFind(QPoint at = QPoint(10, 10)) const {
+        QTest::mousePress(box("FindBtn"), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(box("FindBtn"), Qt::LeftButton, {}, at);
+    }
+};
+
+struct Layout {
+    std::vector<int> keys;
+    std::vector<int> lefts; // slots 0 .. keys.size()
+};
+
+class Composing : public Keyboard, public testing::WithParamInterface<Layout> {};
+
+TEST_P(Composing, LaysTheNameOutRightToLeftWithTheKeysPictures) {
+    const Layout& l = GetParam();
+    typeKeys(l.keys);
+    const int n = static_cast<int>(l.keys.size());
+    EXPECT_EQ(lefts(n + 1), l.lefts);
+    EXPECT_EQ(heldKeys(n), l.keys);
+    EXPECT_FALSE(slot(n)->hasPicture());
+    EXPECT_EQ(form->composedName().LetterCount(), n);
+    EXPECT_EQ(form->composedName().NameValue(), valueOf(l.keys));
+    for (int s = 0; s < n; ++s) {
+        EXPECT_EQ(slot(s)->size(), key(l.keys[s])->picture().size()) << s;
+        EXPECT_EQ(slot(s)->y(), 0) << s;
+        EXPECT_EQ(seen(slot(s)), pixels(key(l.keys[s])->picture())) << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Composing,
+                         testing::Values(Layout{{7}, {8, -40}},
+                                         Layout{{0, 11, 11}, {104, 56, 8, -40}},
+                                         Layout{{19, 14, 21, 27, 0}, {200, 152, 104, 56, 8, -40}}));
+
+TEST_F(Keyboard, TheStripShowsTheNewestFourLettersInView) {
+    typeKeys({1, 2, 3, 4, 5});
+    const QImage strip = seen(box("picName"));
+    // Places in view from the left: newest letter first. Letters 51 pixels
+    // wide overlap their neighbours by 3 columns at each side.
+    const int inView[] = {5, 4, 3, 2};
+    for (int place = 0; place < 4; ++place) {
+        const QImage letter = pixels(key(inView[place])->picture());
+        const QRect own(3, 0, 45, letter.height());
+        EXPECT_EQ(strip.copy(own.translated(8 + 48 * place, 0)), letter.copy(own)) << place;
+    }
+    // Right of the last place only the strip's own light blue.
+    EXPECT_EQ(strip.pixel(199, 3), qRgb(0xB0, 0xDF, 0xFF));
+}
+
+TEST_F(Keyboard, AFullNameTakesNoFurtherLetter) {
+    typeMany(28);
+    const std::vector<int> held = heldKeys(28);
+    const std::vector<int> placed = lefts(28);
+    const int value = form->composedName().NameValue();
+    click(key(9));
+    EXPECT_EQ(form->composedName().LetterCount(), 28);
+    EXPECT_EQ(form->composedName().NameValue(), value);
+    EXPECT_EQ(heldKeys(28), held);
+    EXPECT_EQ(lefts(28), placed);
+}
+
+struct Scroll {
+    int letters;
+    const char* button;
+    int clicks;
+    int slot0Left;
+};
+
+class Scrolling : public Keyboard, public testing::WithParamInterface<Scroll> {};
+
+// Whole names move, one letter per click, until their end is in view.
+TEST_P(Scrolling, MovesTheWholeNameWithinItsLimits) {
+    const Scroll& s = GetParam();
+    typeMany(s.letters);
+    const std::vector<int> before = lefts(28);
+    for (int i = 0; i < s.clicks; ++i)
+        click(box(s.button));
+    EXPECT_EQ(slot(0)->x(), s.slot0Left);
+    for (int i = 1; i < s.letters; ++i)
+        ASSERT_EQ(slot(i)->x(), s.slot0Left - 48 * i) << i;
+    // Every slot moved by the same amount, or none moved.
+    for (int i = 0; i < 28; ++i)
+        EXPECT_EQ(slot(i)->x() - before[i], slot(0)->x() - before[0]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, Scrolling,
+    testing::Values(Scroll{5, "MovRight", 1, 152}, Scroll{5, "MovRight", 3, 152},
+                    Scroll{5, "MovLeft", 2, 200}, Scroll{4, "MovRight", 2, 152},
+                    Scroll{4, "MovLeft", 2, 152}, Scroll{1, "MovRight", 1, 8},
+                    Scroll{20, "MovRight", 30, 152}, Scroll{21, "MovRight", 30, 152},
+                    Scroll{24, "MovRight", 7, 8 + 48 * 16}, Scroll{28, "MovRight", 40, 152},
+                    Scroll{0, "MovLeft", 2, 8}, Scroll{0, "MovRight", 2, 8}));
+
+TEST_F(Keyboard, ScrollingBackRestoresTheLayoutAndStopsThere) {
+    typeMany(28);
+    const std::vector<int> arranged = lefts(28);
+    for (int i = 0; i < 24; ++i)
+        click(box("MovRight"));
+    ASSERT_EQ(slot(0)->x(), 152);
+    ASSERT_EQ(slot(27)->x(), 152 - 48 * 27);
+    for (int i = 0; i < 30; ++i)
+        click(box("MovLeft"));
+    EXPECT_EQ(lefts(28), arranged);
+}
+
+TEST_F(Keyboard, ALetterAddedAfterScrollingRestoresTheLayout) {
+    typeKeys({1, 2, 3, 4, 5, 6});
+    click(box("MovRight"));
+    click(box("MovRight"));
+    click(key(7));
+    EXPECT_EQ(lefts(8), (std::vector<int>{296, 248, 200, 152, 104, 56, 8, -40}));
+}
+
+struct Deletion {
+    std::vector<int> keys;
+    int slot;
+    std::vector<int> left; // keys held afterwards
+};
+
+class Deleting : public Keyboard, public testing::WithParamInterface<Deletion> {};
+
+TEST_P(Deleting, AsksThenMovesTheLaterLettersDown) {
+    const Deletion& d = GetParam();
+    typeKeys(d.keys);
+    click(box("MovRight")); // deletion lays the strip out anew
+    click(slot(d.slot));
+    EXPECT_EQ(fake.questions, QStringList{"Do you want to delete this character."});
+    const int n = static_cast<int>(d.left.size());
+    EXPECT_EQ(heldKeys(n), d.left);
+    EXPECT_FALSE(slot(n)->hasPicture());
+    EXPECT_EQ(form->composedName().LetterCount(), n);
+    EXPECT_EQ(form->composedName().NameValue(), valueOf(d.left));
+    for (int s = 0; s <= n; ++s)
+        EXPECT_EQ(slot(s)->x(), 8 + 48 * (n - 1 - s)) << s;
+    for (int s = 0; s < n; ++s)
+        EXPECT_EQ(seen(slot(s)), pixels(key(d.left[s])->picture())) << s;
+}
+
+std::vector<int> cycle(int count, int skip = -1) {
+    std::vector<int> keys;
+    for (int i = 0; i < count; ++i)
+        if (i != skip)
+            keys.push_back(i % 28);
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, Deleting,
+                         testing::Values(Deletion{{3, 9, 20}, 0, {9, 20}},
+                                         Deletion{{3, 9, 20}, 1, {3, 20}},
+                                         Deletion{{3, 9, 20}, 2, {3, 9}}, Deletion{{12}, 0, {}},
+                                         Deletion{cycle(28), 0, cycle(28, 0)},
+                                         Deletion{cycle(28), 13, cycle(28, 13)},
+                                         Deletion{cycle(28), 27, cycle(28, 27)}));
+
+TEST_F(Keyboard, AnsweringNoKeepsTheName) {
+    typeKeys({3, 9, 20});
+    const std::vector<int> placed = lefts(4);
+    fake.answers = {false};
+    click(slot(1));
+    EXPECT_EQ(fake.questions.size(), 1);
+    EXPECT_EQ(heldKeys(3), (std::vector<int>{3, 9, 20}));
+    EXPECT_EQ(lefts(4), placed);
+    EXPECT_EQ(form->composedName().NameValue(), valueOf({3, 9, 20}));
+}
+
+TEST_F(Keyboard, AnEmptySlotAsksNothing) {
+    typeKeys({3});
+    click(slot(1));
+    click(slot(5));
+    EXPECT_TRUE(fake.questions.isEmpty());
+    EXPECT_EQ(form->composedName().LetterCount(), 1);
+}
+
+// Tips: where the pointer goes, which tip shows and where.
+class Tips : public Keyboard {
+protected:
+    void hover(QWidget* w, QPoint at = QPoint(5, 5)) const { QTest::mouseMove(w, at); }
+    int visibleTip() const {
+        int shown = 0;
+        for (int k : {1, 2, 3, 6, 10, 19, 21})
+            if (box("mTips", k)->isVisible())
+                shown = shown ? -1 : k;
+        return shown;
+    }
+};
+
+struct TipPlace {
+    int key;
+    QPoint corner;
+};
+
+class TipPlaces : public Tips, public testing::WithParamInterface<TipPlace> {};
+
+TEST_P(TipPlaces, ShowBesideTheirKey) {
+    hover(key(GetParam().key));
+    EXPECT_EQ(visibleTip(), GetParam().key);
+    EXPECT_EQ(box("mTips", GetParam().key)->geometry(), QRect(GetParam().corner, QSize(75, 36)));
+}
+
+// 380 twips right of and below the key's corner, in the window's twips.
+INSTANTIATE_TEST_SUITE_P(Keys, TipPlaces,
+                         testing::Values(TipPlace{1, {433, 185}}, TipPlace{2, {385, 185}},
+                                         TipPlace{3, {337, 185}}, TipPlace{6, {481, 241}},
+                                         TipPlace{10, {289, 241}}, TipPlace{19, {433, 369}},
+                                         TipPlace{21, {337, 369}}));
+
+TEST_F(Tips, FollowThePointerFromKeyToKey) {
+    hover(key(1));
+    EXPECT_EQ(visibleTip(), 1);
+    // Moving within the key leaves the tip where it is.
+    PictureBox* tip = box("mTips", 1);
+    tip->move(3, 3);
+    hover(key(1), QPoint(30, 40));
+    EXPECT_EQ(visibleTip(), 1);
+    EXPECT_EQ(tip->pos(), QPoint(3, 3));
+    hover(key(2));
+    EXPECT_EQ(visibleTip(), 2);
+    hover(key(0));
+    EXPECT_EQ(visibleTip(), 0);
+    hover(key(19));
+    EXPECT_EQ(visibleTip(), 19);
+    hover(key(20));
+    EXPECT_EQ(visibleTip(), 0);
+}
+
+TEST_F(Tips, GoAwayOverThePanelTheCaptionTheStripAndTheWindow) {
+    // Points on each surface itself, clear of its children.
+    const std::pair<QWidget*, QPoint> surfaces[] = {{box("picFind"), {5, 402}},
+                                                    {box("AapKaNaam"), {1, 1}},
+                                                    {box("picName"), {190, 3}},
+                                                    {form.get(), {100, 50}}};
+    for (const auto& [surface, at] : surfaces) {
+        hover(key(10));
+        ASSERT_EQ(visibleTip(), 10);
+        hover(surface, at);
+        EXPECT_EQ(visibleTip(), 0) << surface->objectName().toStdString() << at.x();
+    }
+}
+
+TEST_F(Tips, StayOverControlsWithoutAPointerHandler) {
+    hover(key(6));
+    hover(box("FindBtn"));
+    hover(slot(0));
+    EXPECT_EQ(visibleTip(), 6);
+}
+
+TEST_F(Keyboard, FindButtonShowsItsPressedLookWhileHeld) {
+    PictureBox* pressed = box("FindBtnP");
+    EXPECT_FALSE(box("picFind")->rect().intersects(pressed->geometry()));
+    QTest::mousePress(box("FindBtn"), Qt::LeftButton);
+    EXPECT_EQ(pressed->geometry(), box("FindBtn")->geometry());
+    EXPECT_EQ(pressed->geometry(), QRect(104, 360, 128, 39));
+    QTest::mouseRelease(box("FindBtn"), Qt::LeftButton);
+    EXPECT_EQ(pressed->pos(), QPoint(67, 433));
+    EXPECT_FALSE(box("picFind")->rect().intersects(pressed->geometry()));
+}
+
+TEST_F(Keyboard, AnEmptyNameBringsTheChooseLettersNoticeWithoutATone) {
+    releaseFind();
+    tt::forms::NoAl* notice = form->noticeWindow();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->Picture1()->isVisible());
+    EXPECT_TRUE(fake.tones.empty());
+    EXPECT_EQ(form->resultsWindow(), nullptr);
+    EXPECT_EQ(notice->geometry().center(), form->geometry().center());
+}
+
+TEST_F(Keyboard, ANameWithoutMatchBringsTheNoticeAndTheTone) {
+    typeKeys({0}); // alif alone: value 1, which no Name has
+    // Released away from the button: the search runs all the same.
+    releaseFind(QPoint(-200, 300));
+    tt::forms::NoAl* notice = form->noticeWindow();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->Picture1()->isVisible());
+    ASSERT_EQ(fake.tones.size(), 1u);
+    EXPECT_EQ(fake.tones[0].hertz, 22050);
+    EXPECT_EQ(fake.tones[0].milliseconds, 5);
+    EXPECT_EQ(form->resultsWindow(), nullptr);
+}
+
+TEST_F(Keyboard, TheNoticeWindowIsReusedAndSwitchesItsNotice) {
+    typeKeys({0});
+    releaseFind();
+    tt::forms::NoAl* notice = form->noticeWindow();
+    click(slot(0));
+    releaseFind();
+    EXPECT_EQ(form->noticeWindow(), notice);
+    EXPECT_FALSE(notice->Picture1()->isVisible());
+    EXPECT_EQ(fake.tones.size(), 1u);
+}
+
+TEST_F(Keyboard, MatchesBringTheResultsWithTheNamesValue) {
+    const std::vector<int> letters = lettersWorth(tt::NameValueTable[1]);
+    typeKeys(letters);
+    releaseFind();
+    tt::forms::ResultsForm* results = form->resultsWindow();
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(results->CodeL()->text(), QString::number(tt::NameValueTable[1]));
+    EXPECT_GE(form->nameSearch().MatchCount, 1);
+    EXPECT_TRUE(fake.tones.empty());
+    EXPECT_EQ(form->noticeWindow(), nullptr);
+}
+
+// The value of a Name whose search finds a different number of rows than
+// the given value's search.
+int valueWithOtherRowCount(int value) {
+    tt::NameSearch first;
+    first.FindNames(static_cast<std::int16_t>(value));
+    for (int k = 2; k <= tt::NameTotal; ++k) {
+        tt::NameSearch other;
+        other.FindNames(tt::NameValueTable[k]);
+        if (other.MatchCount != first.MatchCount)
+            return tt::NameValueTable[k];
+    }
+    return 0;
+}
+
+TEST_F(Keyboard, ASecondSearchRebuildsTheOpenResults) {
+    const int firstValue = tt::NameValueTable[1];
+    const int secondValue = valueWithOtherRowCount(firstValue);
+    ASSERT_NE(secondValue, 0);
+    typeKeys(lettersWorth(firstValue));
+    releaseFind();
+    tt::forms::ResultsForm* results = form->resultsWindow();
+    ASSERT_NE(results, nullptr);
+
+    for (int s = form->composedName().LetterCount() - 1; s >= 0; --s)
+        click(slot(s));
+    typeKeys(lettersWorth(secondValue));
+    releaseFind();
+    EXPECT_EQ(form->resultsWindow(), results);
+    EXPECT_EQ(results->CodeL()->text(), QString::number(secondValue));
+    const int rows = form->nameSearch().MatchCount;
+    for (int i = 1; i <= tt::MatchLimit; ++i) {
+        const PictureBox* row = results->NamePic(i);
+        EXPECT_EQ(row && row->isVisible(), i <= rows) << "row " << i << " of " << rows;
+    }
+}
+
+TEST_F(Keyboard, ClosedResultsAreMadeAnewByTheNextSearch) {
+    typeKeys(lettersWorth(tt::NameValueTable[1]));
+    releaseFind();
+    ASSERT_NE(form->resultsWindow(), nullptr);
+    form->resultsWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->resultsWindow(), nullptr);
+    releaseFind();
+    ASSERT_NE(form->resultsWindow(), nullptr);
+    EXPECT_TRUE(form->resultsWindow()->isVisible());
+    EXPECT_EQ(form->resultsWindow()->CodeL()->text(), QString::number(tt::NameValueTable[1]));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// A shown main window with the recording services in force, and the few
+// mouse gestures the main-window tests share.
+#pragma once
+
+#include "fake_services.h"
+#include "forms/BookForm.h"
+#include "platform/pictures.h"
+
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+// The pictures sit in an archive member that no code of the forms refers to;
+// naming their initialiser keeps the linker from leaving them out.
+[[maybe_unused]] static const bool BookFormPicturesRegistered = [] {
+    Q_INIT_RESOURCE(pictures);
+    return true;
+}();
+
+class BookFormTest : public FakeServicesFixture {
+protected:
+    void SetUp() override {
+        FakeServicesFixture::SetUp();
+        form = std::make_unique<tt::forms::BookForm>();
+        form->show();
+    }
+
+    tt::platform::PictureBox* box(std::string_view name, int index = -1) const {
+        return form->controls().box(name, index);
+    }
+    tt::platform::PictureBox* slot(int s) const { return box("nDigits", s); }
+    tt::platform::PictureBox* key(int k) const { return box("Digits", k); }
+
+    static void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(w, button);
+    }
+    void openKeyboard() const { click(box("Picture5")); }
+    void type(std::initializer_list<int> keys) const {
+        for (int k : keys)
+            click(key(k));
+    }
+    // Letters cycling through the keys, as many as asked.
+    void typeMany(int count) const {
+        for (int i = 0; i < count; ++i)
+            click(key(i % tt::LetterTotal));
+    }
+
+    static QPixmap list(const char* name, int n) {
+        return tt::platform::ImageList(name).picture(n);
+    }
+    static QImage pixels(const QPixmap& p) {
+        return p.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static QImage seen(QWidget* w) { return pixels(w->grab()); }
+
+    std::unique_ptr<tt::forms::BookForm> form;
+};

@@ -1,0 +1,192 @@
+// The main window's shell: where it opens, what it shows at start, its name
+// slots, the drag, the three window buttons and the end of the program.
+#include "BookForm_fixture.h"
+#include "platform/services.h"
+
+#include <QSignalSpy>
+
+using tt::platform::PictureBox;
+
+namespace {
+
+TEST_F(BookFormTest, OpensBorderlessAtItsPlaceWithItsCaption) {
+    EXPECT_EQ(form->geometry(), QRect(240, 138, 529, 517));
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    // A plain window, not a tool window: it has a taskbar button.
+    EXPECT_EQ(form->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_EQ(form->windowTitle(), "Melkrin Tallimar");
+}
+
+TEST_F(BookFormTest, StartsWithNoSectionOpenAndThePlainViewport) {
+    for (const char* hidden : {"picFind", "MovUp", "MovDown"})
+        EXPECT_FALSE(box(hidden)->isVisible()) << hidden;
+    EXPECT_FALSE(box("Pic", 0)->isVisible());
+    for (int tip : {1, 2, 3, 6, 10, 19, 21})
+        EXPECT_FALSE(box("mTips", tip)->isVisible()) << tip;
+    EXPECT_EQ(form->PageCount(), 0);
+    EXPECT_FALSE(form->Timer1().running());
+    EXPECT_FALSE(form->Timer2().running());
+
+    const QImage viewport = seen(box("Pictures"));
+    EXPECT_EQ(viewport.size(), QSize(305, 393));
+    const QRgb lightBlue = qRgb(0xB0, 0xDF, 0xFF);
+    for (int y = 0; y < viewport.height(); y += 7)
+        for (int x = 0; x < viewport.width(); x += 7)
+            ASSERT_EQ(viewport.pixel(x, y), lightBlue) << x << "," << y;
+}
+
+struct TabLook {
+    const char* tab;
+    int normalPicture;
+    QRect rect;
+};
+
+class TabsAtStart : public BookFormTest, public testing::WithParamInterface<TabLook> {};
+
+TEST_P(TabsAtStart, ShowTheirNormalLookAtTheirPlace) {
+    const TabLook& t = GetParam();
+    PictureBox* tab = box(t.tab);
+    EXPECT_TRUE(tab->shows(list("OptList", t.normalPicture)));
+    EXPECT_EQ(tab->geometry(), t.rect);
+    EXPECT_TRUE(tab->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, TabsAtStart,
+                         testing::Values(TabLook{"Picture3", 5, {8, 104, 182, 56}},
+                                         TabLook{"Picture1", 1, {8, 168, 182, 56}},
+                                         TabLook{"Picture2", 3, {8, 232, 182, 56}},
+                                         TabLook{"Picture4", 7, {8, 296, 182, 56}},
+                                         TabLook{"Picture5", 9, {8, 360, 182, 56}}));
+
+// The strip's 28 slots, each 48 pixels left of the one before, empty.
+TEST_F(BookFormTest, LoadMakesTwentyEightEmptySlots) {
+    for (int s = 0; s < 28; ++s) {
+        PictureBox* sl = slot(s);
+        ASSERT_NE(sl, nullptr) << s;
+        EXPECT_EQ(sl->pos(), QPoint(8 - 48 * s, 0)) << s;
+        EXPECT_EQ(sl->size(), QSize(48, 51)) << s;
+        EXPECT_TRUE(sl->isVisibleTo(box("picName"))) << s;
+        EXPECT_FALSE(sl->hasPicture()) << s;
+        EXPECT_EQ(sl->parentWidget(), box("picName")) << s;
+    }
+    EXPECT_EQ(slot(28), nullptr);
+}
+
+struct WindowButton {
+    const char* name;
+    int pressed, normal;
+};
+
+class WindowButtons : public BookFormTest, public testing::WithParamInterface<WindowButton> {};
+
+TEST_P(WindowButtons, ShowThePressedLookWhileHeld) {
+    const WindowButton& b = GetParam();
+    PictureBox* button = box(b.name);
+    EXPECT_TRUE(button->shows(list("CrossL", b.normal)));
+    for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mousePress(button, mouse);
+        EXPECT_TRUE(button->shows(list("CrossL", b.pressed)));
+        // Pressing again keeps the very same picture object.
+        const qint64 held = button->picture().cacheKey();
+        QTest::mousePress(button, mouse);
+        EXPECT_EQ(button->picture().cacheKey(), held);
+        // Released away from the button: the normal look, and no action.
+        QTest::mouseRelease(button, mouse, {}, QPoint(60, 60));
+        EXPECT_TRUE(button->shows(list("CrossL", b.normal)));
+    }
+    EXPECT_TRUE(fake.webPages.isEmpty());
+    EXPECT_EQ(fake.endings, 0);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isMinimized());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, WindowButtons,
+                         testing::Values(WindowButton{"CrossBtn", 2, 1},
+                                         WindowButton{"About", 4, 3},
+                                         WindowButton{"MinBtn", 6, 5}));
+
+TEST_F(BookFormTest, CloseButtonOpensTheMakersPageOnceAndEnds) {
+    click(box("CrossBtn"));
+    EXPECT_EQ(fake.webPages, QStringList{tt::platform::MakersWebPage});
+    EXPECT_EQ(fake.endings, 1);
+    // The window going away afterwards is no second request.
+    form->close();
+    EXPECT_EQ(fake.webPages.size(), 1);
+    EXPECT_EQ(fake.endings, 1);
+}
+
+TEST_F(BookFormTest, AnyCloseRequestOpensTheMakersPageAndIsNeverRefused) {
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(fake.webPages, QStringList{tt::platform::MakersWebPage});
+    EXPECT_EQ(fake.endings, 1);
+}
+
+TEST_F(BookFormTest, MinimiseButtonMinimisesAndChangesNothingElse) {
+    openKeyboard();
+    type({3, 4});
+    click(box("MinBtn"));
+    EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+    form->showNormal();
+    EXPECT_EQ(form->composedName().LetterCount(), 2);
+    EXPECT_TRUE(box("Picture5")->shows(list("OptList", 10)));
+    EXPECT_TRUE(fake.webPages.isEmpty());
+}
+
+TEST_F(BookFormTest, AboutButtonAnnouncesItsClick) {
+    QSignalSpy about(form.get(), &tt::forms::BookForm::aboutClicked);
+    click(box("About"));
+    EXPECT_EQ(about.count(), 1);
+    QTest::mousePress(box("About"), Qt::LeftButton);
+    QTest::mouseRelease(box("About"), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(about.count(), 1);
+}
+
+// The drag reads the pointer from a source the test controls, as the real
+// window reads the cursor's screen position.
+class Drag : public BookFormTest, public testing::WithParamInterface<Qt::MouseButton> {
+protected:
+    void SetUp() override {
+        BookFormTest::SetUp();
+        form->setPointerSource([this] { return pointer; });
+    }
+    QPoint pointer;
+};
+
+TEST_P(Drag, WindowFollowsThePointerAndComesToRestWithIt) {
+    const Qt::MouseButton button = GetParam();
+    const QPoint grab(100, 50); // the header, off every control
+    const QPoint start = form->pos();
+    pointer = start + grab;
+    QTest::mousePress(form.get(), button, {}, grab);
+    EXPECT_EQ(form->Timer2().interval(), 1);
+    EXPECT_TRUE(form->Timer2().running());
+
+    const QPoint moves[] = {{37, -21}, {-120, 64}, {0, 5}};
+    QPoint expected = start;
+    for (QPoint by : moves) {
+        pointer += by;
+        expected += by;
+        emit form->Timer2().tick();
+        EXPECT_EQ(form->pos(), expected);
+        // The pointer rests: so does the window, with the grab point under it.
+        emit form->Timer2().tick();
+        emit form->Timer2().tick();
+        EXPECT_EQ(form->pos(), expected);
+        EXPECT_EQ(pointer - form->pos(), grab);
+    }
+    QTest::mouseRelease(form.get(), button, {}, grab);
+    EXPECT_FALSE(form->Timer2().running());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyButton, Drag,
+                         testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
+
+TEST_F(BookFormTest, APressOnAControlStartsNoDrag) {
+    for (const char* control : {"Picture1", "Pictures", "CrossBtn"}) {
+        QTest::mousePress(box(control), Qt::LeftButton);
+        EXPECT_FALSE(form->Timer2().running()) << control;
+        QTest::mouseRelease(box(control), Qt::LeftButton, {}, QPoint(300, 300));
+    }
+}
+
+} // namespace
