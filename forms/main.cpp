@@ -1,6 +1,6 @@
 // Torvane Tallimar: the user composes a name from the Abjad letters and finds
 // the Names of Allah that share its value.
-#include "forms/BookForm.h"
+#include "forms/Startup.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/windowing.h"
@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(tt::platform::ProgramTitle));
     tt::platform::loadProgramFonts();
     QApplication::setWindowIcon(QIcon(tt::platform::Picture("Icon")));
-    tt::forms::ShowBookForm();
+    // The splash comes first and brings up the main window after its wait.
+    tt::forms::Startup startup;
+    startup.start();
     return app.exec();
 }
