@@ -149,6 +149,10 @@ struct ClickCase {
     int webPages;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AboutClick : public AboutBox, public testing::WithParamInterface<ClickCase> {};
 
 TEST_P(AboutClick, OpensThePageHidesOrDoesNothing) {

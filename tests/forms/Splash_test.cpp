@@ -60,6 +60,10 @@ struct LookCase {
     QPoint label;
 };
 
+void PrintTo(const LookCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SplashLook : public FakeServicesFixture, public testing::WithParamInterface<LookCase> {};
 
 TEST_P(SplashLook, ShowsItsPictureEmblemAndAddressAsLaidOut) {
@@ -172,7 +176,6 @@ TEST_F(SplashWait, StartsWithoutActivationOnceShownAndPainted) {
 }
 
 TEST_F(SplashWait, LabelReactsToNothing) {
-    ActivationBlocker blocker(&logo);
     logo.showWindow();
     ASSERT_TRUE(waitForOver());
     QTest::mouseClick(logo.windowHandle(), Qt::LeftButton, {}, logo.Label1()->geometry().center());
