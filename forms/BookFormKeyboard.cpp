@@ -26,6 +26,12 @@ void BookForm::connectKeyboard() {
         connect(key(k), &PictureBox::clicked, this, [this, k] { DigitsClick(k); });
         connect(key(k), &PictureBox::mouseMove, this, [this, k] { DigitsMouseMove(k); });
     }
+    // A tip stands where the pointer is when it rests on the middle of its
+    // key; it must not swallow the click meant for the key.
+    for (int k = 1; k < LetterTotal; ++k) {
+        if (PictureBox* tip = controls_.box("mTips", k))
+            tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     for (int s = 0; s < ComposedName::NameSlots; ++s)
         connect(slot(s), &PictureBox::clicked, this, [this, s] { nDigitsClick(s); });
     for (const char* surface : {"picFind", "AapKaNaam", "picName"})

@@ -297,6 +297,23 @@ TEST_F(Tips, GoAwayOverThePanelTheCaptionTheStripAndTheWindow) {
     }
 }
 
+// The tip covers the lower right of its key from the middle on: a click there
+// still reaches the key.
+TEST_F(Tips, DoNotSwallowAClickOnTheirKey) {
+    for (int k : {1, 2, 3, 6, 10, 19, 21}) {
+        PictureBox* tip = box("mTips", k);
+        const QPoint inKey(32, 32);
+        const QPoint onTip = key(k)->mapTo(form.get(), inKey);
+        hover(key(k), inKey);
+        ASSERT_EQ(visibleTip(), k);
+        ASSERT_TRUE(tip->geometry().contains(onTip)) << k;
+        const int before = form->composedName().LetterCount();
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onTip);
+        EXPECT_EQ(form->composedName().LetterCount(), before + 1) << k;
+        EXPECT_EQ(form->composedName().FindPic(before), k);
+    }
+}
+
 TEST_F(Tips, StayOverControlsWithoutAPointerHandler) {
     hover(key(6));
     hover(box("FindBtn"));
