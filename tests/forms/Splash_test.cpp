@@ -248,4 +248,19 @@ TEST_F(StartUp, EveryActivationOfTheMainWindowHidesTheSplash) {
     }
 }
 
+TEST_F(StartUp, AboutButtonOfTheMainWindowOpensTheAboutWindows) {
+    startup.start();
+    ASSERT_TRUE(mainActive());
+    EXPECT_EQ(startup.aboutBox(), nullptr);
+    PictureBox* about = main->controls().box("About");
+    ASSERT_NE(about, nullptr);
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                      about->mapTo(main.get(), about->rect().center()));
+    ASSERT_NE(startup.aboutBox(), nullptr);
+    ASSERT_NE(startup.aboutProgrammer(), nullptr);
+    EXPECT_TRUE(startup.aboutBox()->isVisible());
+    EXPECT_TRUE(startup.aboutProgrammer()->isVisible());
+    EXPECT_FALSE(startup.logo().isVisible());
+}
+
 } // namespace
