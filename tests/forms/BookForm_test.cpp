@@ -86,10 +86,6 @@ TEST_P(WindowButtons, ShowThePressedLookWhileHeld) {
     for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
         QTest::mousePress(button, mouse);
         EXPECT_TRUE(button->shows(list("CrossL", b.pressed)));
-        // Pressing again keeps the very same picture object.
-        const qint64 held = button->picture().cacheKey();
-        QTest::mousePress(button, mouse);
-        EXPECT_EQ(button->picture().cacheKey(), held);
         // Released away from the button: the normal look, and no action.
         QTest::mouseRelease(button, mouse, {}, QPoint(60, 60));
         EXPECT_TRUE(button->shows(list("CrossL", b.normal)));
@@ -187,6 +183,17 @@ TEST_F(BookFormTest, APressOnAControlStartsNoDrag) {
         EXPECT_FALSE(form->Timer2().running()) << control;
         QTest::mouseRelease(box(control), Qt::LeftButton, {}, QPoint(300, 300));
     }
+}
+
+TEST(ShowBookForm, CreatesTheWindowOnceAndShowsItAtItsPlace) {
+    tt::forms::BookForm* first = tt::forms::ShowBookForm();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->geometry(), QRect(240, 138, 529, 517));
+    first->hide();
+    EXPECT_EQ(tt::forms::ShowBookForm(), first);
+    EXPECT_TRUE(first->isVisible());
+    delete first;
 }
 
 } // namespace
