@@ -36,9 +36,13 @@ void PictureBox::setBackColour(const QColor& colour) {
     update();
 }
 
-void PictureBox::setUnit(assets::Unit unit) { setContainerUnit(this, unit); }
+void PictureBox::setUnit(assets::Unit unit) {
+    setContainerUnit(this, unit);
+}
 
-assets::Unit PictureBox::unit() const { return containerUnit(this); }
+assets::Unit PictureBox::unit() const {
+    return containerUnit(this);
+}
 
 void PictureBox::ensureDrawingSize() {
     if (drawing_.size() == size())

@@ -44,8 +44,12 @@ LoadedPicture LoadPicture(std::string_view id) {
     return loaded;
 }
 
-QPixmap Picture(std::string_view id) { return LoadPicture(id).pixmap; }
+QPixmap Picture(std::string_view id) {
+    return LoadPicture(id).pixmap;
+}
 
-std::string ImageList::id(int n) const { return assets::PictureId(list_, n); }
+std::string ImageList::id(int n) const {
+    return assets::PictureId(list_, n);
+}
 
 } // namespace tt::platform

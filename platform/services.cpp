@@ -41,10 +41,16 @@ Services* current = &realOnes;
 
 } // namespace
 
-Services& services() { return *current; }
+Services& services() {
+    return *current;
+}
 
-void setServices(Services* replacement) { current = replacement ? replacement : &realOnes; }
+void setServices(Services* replacement) {
+    current = replacement ? replacement : &realOnes;
+}
 
-Services& realServices() { return realOnes; }
+Services& realServices() {
+    return realOnes;
+}
 
 } // namespace tt::platform

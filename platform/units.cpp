@@ -7,7 +7,9 @@ namespace tt::platform {
 namespace {
 constexpr const char* UnitProperty = "ttUnit";
 
-int roundPixels(double v) { return static_cast<int>(std::lround(v)); }
+int roundPixels(double v) {
+    return static_cast<int>(std::lround(v));
+}
 } // namespace
 
 void setContainerUnit(QWidget* container, assets::Unit unit) {
@@ -32,22 +34,40 @@ double fromPixels(const QWidget* w, int pixels) {
     return inTwips(w) ? pixels * double(TwipsPerPixel) : pixels;
 }
 
-double Left(const QWidget* w) { return fromPixels(w, w->x()); }
-double Top(const QWidget* w) { return fromPixels(w, w->y()); }
-double Width(const QWidget* w) { return fromPixels(w, w->width()); }
-double Height(const QWidget* w) { return fromPixels(w, w->height()); }
+double Left(const QWidget* w) {
+    return fromPixels(w, w->x());
+}
+double Top(const QWidget* w) {
+    return fromPixels(w, w->y());
+}
+double Width(const QWidget* w) {
+    return fromPixels(w, w->width());
+}
+double Height(const QWidget* w) {
+    return fromPixels(w, w->height());
+}
 
-void setLeft(QWidget* w, double left) { w->move(toPixels(w, left), w->y()); }
-void setTop(QWidget* w, double top) { w->move(w->x(), toPixels(w, top)); }
+void setLeft(QWidget* w, double left) {
+    w->move(toPixels(w, left), w->y());
+}
+void setTop(QWidget* w, double top) {
+    w->move(w->x(), toPixels(w, top));
+}
 
-void Move(QWidget* w, double left, double top) { w->move(toPixels(w, left), toPixels(w, top)); }
+void Move(QWidget* w, double left, double top) {
+    w->move(toPixels(w, left), toPixels(w, top));
+}
 
 void Move(QWidget* w, double left, double top, double width, double height) {
     w->setGeometry(toPixels(w, left), toPixels(w, top), toPixels(w, width), toPixels(w, height));
 }
 
-double WindowLeft(const QWidget* window) { return window->geometry().x() * double(TwipsPerPixel); }
-double WindowTop(const QWidget* window) { return window->geometry().y() * double(TwipsPerPixel); }
+double WindowLeft(const QWidget* window) {
+    return window->geometry().x() * double(TwipsPerPixel);
+}
+double WindowTop(const QWidget* window) {
+    return window->geometry().y() * double(TwipsPerPixel);
+}
 
 void MoveWindow(QWidget* window, double left, double top) {
     QRect g = window->geometry();

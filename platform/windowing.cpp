@@ -9,7 +9,9 @@
 #include <cmath>
 
 // Resource initialisers live in the global namespace.
-static void initFontResources() { Q_INIT_RESOURCE(fonts); }
+static void initFontResources() {
+    Q_INIT_RESOURCE(fonts);
+}
 
 namespace tt::platform {
 
@@ -29,7 +31,9 @@ QColor fromBgr(std::uint32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-static int pixels(int twips) { return assets::TwipsToPixels(twips); }
+static int pixels(int twips) {
+    return assets::TwipsToPixels(twips);
+}
 
 void setupWindow(QWidget* window, const WindowDesign& design) {
     Qt::WindowFlags flags = Qt::Window;
@@ -140,8 +144,9 @@ Controls buildControls(QWidget* window, const WindowDesign& design) {
     Controls controls;
     std::vector<QWidget*> made;
     for (const ControlDesign& d : design.controls) {
-        QWidget* w = d.kind == assets::ControlKind::Label ? static_cast<QWidget*>(makeLabel(nullptr, d))
-                                                           : makeBox(d);
+        QWidget* w = d.kind == assets::ControlKind::Label
+                         ? static_cast<QWidget*>(makeLabel(nullptr, d))
+                         : makeBox(d);
         controls.add(d.name, d.index, w);
         made.push_back(w);
     }

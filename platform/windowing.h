@@ -22,7 +22,9 @@ public:
     template <class T> T* get(std::string_view name, int index = -1) const {
         return qobject_cast<T*>(find(name, index));
     }
-    PictureBox* box(std::string_view name, int index = -1) const { return get<PictureBox>(name, index); }
+    PictureBox* box(std::string_view name, int index = -1) const {
+        return get<PictureBox>(name, index);
+    }
     QLabel* label(std::string_view name, int index = -1) const { return get<QLabel>(name, index); }
 
 private:
@@ -34,7 +36,8 @@ private:
 void setupWindow(QWidget* window, const assets::WindowDesign& design);
 // Places a window as designed: at its given place, or centred on the screen
 // or over its owner (the screen when there is none).
-void placeWindow(QWidget* window, const assets::WindowDesign& design, const QWidget* owner = nullptr);
+void placeWindow(QWidget* window, const assets::WindowDesign& design,
+                 const QWidget* owner = nullptr);
 void centreOnScreen(QWidget* window);
 // Creates a window's controls as designed, stacked with the first listed on top.
 Controls buildControls(QWidget* window, const assets::WindowDesign& design);

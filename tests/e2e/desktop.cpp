@@ -34,7 +34,8 @@ Desktop::Desktop() {
         if (!xvfb->waitForStarted(5000))
             return;
         const QDeadlineTimer deadline(5000);
-        while (!deadline.hasExpired() && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+        while (!deadline.hasExpired() &&
+               !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
             QThread::msleep(20);
         if (xvfb->state() == QProcess::Running) {
             xvfb_ = std::move(xvfb);
@@ -136,8 +137,7 @@ void Desktop::click(int x, int y, int button) {
 QString Desktop::waitForWindow(const QString& title, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QString ids =
-            xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}, 2000);
+        const QString ids = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}, 2000);
         if (!ids.isEmpty())
             return ids.split('\n').first();
         QThread::msleep(50);
@@ -158,7 +158,8 @@ bool Desktop::waitForWindowGone(const QString& title, int timeoutMs) {
 bool Desktop::sendCloseRequest(const QString& windowId) {
     QProcess p;
     p.setProcessEnvironment(environment());
-    p.start(QStringLiteral("python3"),
+    // Debian's python3, the one python3-xlib is installed for.
+    p.start(QStringLiteral("/usr/bin/python3"),
             {QStringLiteral(TT_CLOSE_REQUEST_SCRIPT), windowId});
     return p.waitForFinished(10000) && p.exitCode() == 0;
 }
@@ -169,7 +170,8 @@ QImage Desktop::screenshot() {
     p.start(QStringLiteral("import"), {"-window", "root", "png:-"});
     if (!p.waitForFinished(15000))
         return {};
-    last_ = QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    last_ =
+        QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
     return last_;
 }
 

@@ -9,13 +9,15 @@ namespace {
 
 // Where the windows stand on a 1024 x 768 screen without a window manager.
 constexpr QPoint MainWindow{240, 138};
-constexpr QPoint Splash{344, 251};       // 336 x 266, centred
+constexpr QPoint Splash{344, 251}; // 336 x 266, centred
 constexpr QPoint Results{294, 85};
 constexpr QPoint Panel{MainWindow.x() + 208, MainWindow.y() + 104}; // keyboard / booklet
 constexpr QPoint Strip{Panel.x() + 8, Panel.y()};
 
 // Screen position of a control's corner from its pixel place in the main window.
-QPoint onMain(int x, int y) { return MainWindow + QPoint(x, y); }
+QPoint onMain(int x, int y) {
+    return MainWindow + QPoint(x, y);
+}
 
 struct Key {
     int index;
@@ -26,7 +28,9 @@ constexpr Key Ba{1, 200, 56, 51, 51};
 constexpr Key Ha{4, 56, 56, 51, 51};
 constexpr Key Lam{11, 8, 112, 51, 52};
 
-QPoint centreOf(const Key& k) { return Panel + QPoint(k.left + k.width / 2, k.top + k.height / 2); }
+QPoint centreOf(const Key& k) {
+    return Panel + QPoint(k.left + k.width / 2, k.top + k.height / 2);
+}
 
 QImage keyPicture(const Key& k) {
     return picture(("Digits/" + std::to_string(k.index)).c_str());
@@ -37,7 +41,9 @@ bool showsPart(const QImage& screen, const char* id, QRect part, QPoint at) {
     return showsPicture(screen, picture(id).copy(part), at.x() + part.x(), at.y() + part.y());
 }
 
-bool mainWindowShown(const QImage& s) { return showsPart(s, "BookForm", {0, 0, 460, 90}, MainWindow); }
+bool mainWindowShown(const QImage& s) {
+    return showsPart(s, "BookForm", {0, 0, 460, 90}, MainWindow);
+}
 
 class Program : public testing::Test {
 protected:
@@ -50,12 +56,13 @@ protected:
 
     void TearDown() override {
         if (HasFailure())
-            std::cerr << "last screen: " << saved("failure").toStdString() << '\n';
+            std::cerr << "last screen: " << saved("failure") << '\n';
     }
 
     std::string saved(const char* what) {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        return desktop.saveLastScreenshot(QString("e2e-%1-%2").arg(info->name(), what)).toStdString();
+        return desktop.saveLastScreenshot(QString("e2e-%1-%2").arg(info->name(), what))
+            .toStdString();
     }
 
     void clickTab(int tab) {
@@ -73,11 +80,16 @@ protected:
 
     void typeKey(const Key& k) { desktop.click(centreOf(k).x(), centreOf(k).y()); }
 
-    // Whether the strip shows these keys, the newest at the left.
+    // Whether the strip shows these keys, the newest at the left. Slots stand
+    // 48 pixels apart and most keys are 51 wide, so neighbours overlap by a
+    // few pixels of plain ground: compare each key's middle.
     bool stripShows(const std::vector<Key>& newestFirst, const QImage& s) {
-        for (std::size_t i = 0; i < newestFirst.size() && i < 4; ++i)
-            if (!showsPicture(s, keyPicture(newestFirst[i]), Strip.x() + 8 + 48 * int(i), Strip.y()))
+        for (std::size_t i = 0; i < newestFirst.size() && i < 4; ++i) {
+            const QImage key = keyPicture(newestFirst[i]);
+            const QRect middle(4, 0, key.width() - 8, key.height());
+            if (!showsPicture(s, key.copy(middle), Strip.x() + 8 + 48 * int(i) + 4, Strip.y()))
                 return false;
+        }
         return true;
     }
 
@@ -103,8 +115,9 @@ TEST_F(Program, ComposesANameRightToLeftAndShowsItsSevenNames) {
     openKeyboard();
     for (const Key& k : {Alif, Lam, Lam, Ha})
         typeKey(k);
-    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return stripShows({Ha, Lam, Lam, Alif}, s); }))
-        << saved("strip");
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
+        return stripShows({Ha, Lam, Lam, Alif}, s);
+    })) << saved("strip");
 
     clickFind();
     ASSERT_FALSE(desktop.waitForWindow("Your Tallimar").isEmpty());
@@ -122,7 +135,8 @@ TEST_F(Program, NoticesForAnEmptyNameAndForANameWithoutMatchesGoOnAClick) {
     clickFind();
     const QString notice = desktop.waitForWindow("Form1");
     ASSERT_FALSE(notice.isEmpty());
-    const QStringList geometry = desktop.xdotool({"getwindowgeometry", "--shell", notice}).split('\n');
+    const QStringList geometry =
+        desktop.xdotool({"getwindowgeometry", "--shell", notice}).split('\n');
     int x = 0, y = 0;
     for (const QString& line : geometry) {
         if (line.startsWith("X="))
@@ -130,16 +144,19 @@ TEST_F(Program, NoticesForAnEmptyNameAndForANameWithoutMatchesGoOnAClick) {
         if (line.startsWith("Y="))
             y = line.mid(2).toInt();
     }
-    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return showsPicture(s, picture("NoAl/2"), x, y); }))
-        << saved("empty-name");
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
+        return showsPicture(s, picture("NoAl/2"), x, y);
+    })) << saved("empty-name");
 
     typeKey(Alif);
     clickFind();
-    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return showsPicture(s, picture("NoAl/1"), x, y); }))
-        << saved("no-match");
+    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
+        return showsPicture(s, picture("NoAl/1"), x, y);
+    })) << saved("no-match");
 
     desktop.click(x + 100, y + 60);
-    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return !showsPicture(s, picture("NoAl/1"), x, y); }));
+    EXPECT_TRUE(desktop.waitUntil(
+        [&](const QImage& s) { return !showsPicture(s, picture("NoAl/1"), x, y); }));
 }
 
 TEST_F(Program, DeletingALetterAsksFirstAndTheStripClosesUp) {
@@ -152,8 +169,8 @@ TEST_F(Program, DeletingALetterAsksFirstAndTheStripClosesUp) {
         desktop.click(Strip.x() + 8 + 24, Strip.y() + 25); // ba, the newest letter
         const QString box = desktop.waitForWindow("Torvane Tallimar");
         ASSERT_FALSE(box.isEmpty()) << "no question asked";
-        desktop.xdotool({"windowfocus", "--sync", box});
-        desktop.xdotool({"key", "--window", box, key});
+        // Typed keys, as a user types them: the question has the keyboard.
+        desktop.xdotool({"key", key});
     };
     answer("Escape"); // No
     EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return stripShows({Ba, Alif}, s); }));
@@ -164,22 +181,29 @@ TEST_F(Program, DeletingALetterAsksFirstAndTheStripClosesUp) {
 }
 
 TEST_F(Program, EachSectionOpensAtItsFirstPageAndScrollsWhileTheArrowIsHeld) {
-    const struct { int tab; const char* page; } sections[] = {
-        {1, "Pics/1"}, {2, "Pics/8"}, {3, "Pics/9"}, {4, "Pics/10"}};
+    const struct {
+        int tab;
+        const char* page;
+    } sections[] = {{1, "Pics/1"}, {2, "Pics/8"}, {3, "Pics/9"}, {4, "Pics/10"}};
     for (const auto& section : sections) {
         clickTab(section.tab);
         EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
             return showsPart(s, section.page, {0, 0, 305, 393}, Panel);
-        })) << "section " << section.tab << ": " << saved("section");
+        })) << "section "
+            << section.tab << ": " << saved("section");
     }
     clickTab(2);
-    ASSERT_TRUE(desktop.waitUntil([](const QImage& s) { return showsPart(s, "Pics/8", {0, 0, 305, 393}, Panel); }));
+    ASSERT_TRUE(desktop.waitUntil([](const QImage& s) {
+        return showsPart(s, "Pics/8", {0, 0, 305, 393}, Panel);
+    }));
     const QPoint down = onMain(320 + 43, 504 + 5);
     desktop.press(down.x(), down.y());
+    // Held, the page moves up 20 pixels a step; the up arrow then covers
+    // the viewport's top rows, so the rows below it are compared.
     const bool scrolled = desktop.waitUntil([](const QImage& s) {
         const QImage page = picture("Pics/8");
-        for (int shift = 20; shift <= 1080; shift += 20)
-            if (showsPicture(s, page.copy(0, shift, 305, 393), Panel.x(), Panel.y()))
+        for (int shift = 20; shift + 393 <= page.height(); shift += 20)
+            if (showsPicture(s, page.copy(0, shift + 8, 305, 380), Panel.x(), Panel.y() + 8))
                 return true;
         return false;
     });

@@ -61,7 +61,7 @@ TEST(Pictures, OneIdGivesOneAndTheSamePictureObject) {
     EXPECT_TRUE(SamePicture(ImageList("CrossL").picture(1), a));
     EXPECT_FALSE(SamePicture(a, Picture("CrossL/2")));
     // Equal pixels are not the same picture.
-    EXPECT_FALSE(SamePicture(a, QPixmap::fromImage(a.toImage())));
+    EXPECT_FALSE(SamePicture(a, QPixmap::fromImage(a.toImage().copy())));
 }
 
 TEST(Pictures, AMissingPictureIsReportedAsNotFound) {
