@@ -1,5 +1,6 @@
 #include "forms/Aboutfrm.h"
 
+#include "forms/Accessibility.h"
 #include "platform/services.h"
 
 #include <QMouseEvent>
@@ -13,6 +14,7 @@ Aboutfrm::Aboutfrm() {
     platform::setupWindow(this, design);
     setWindowIcon(QIcon(platform::Picture("Icon")));
     controls_ = platform::buildControls(this, design);
+    describeControls(this, controls_, design.name);
     platform::placeWindow(this, design);
     const platform::ImageList frames("AniL");
     for (int n = 1; n <= FrameCount; ++n)

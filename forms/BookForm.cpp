@@ -1,5 +1,6 @@
 #include "forms/BookForm.h"
 
+#include "forms/Accessibility.h"
 #include "forms/AllPics.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
@@ -35,6 +36,7 @@ BookForm::BookForm() : pointerSource_([] { return QCursor::pos(); }) {
     const assets::WindowDesign& design = assets::BookFormDesign();
     platform::setupWindow(this, design);
     controls_ = platform::buildControls(this, design);
+    describeControls(this, controls_, design.name);
     platform::placeWindow(this, design);
     Initialize();
     Load();

@@ -1,4 +1,5 @@
 // The letter keyboard, the name strip and the find button of the main window.
+#include "forms/Accessibility.h"
 #include "forms/BookForm.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
@@ -25,6 +26,7 @@ void BookForm::connectKeyboard() {
     for (int k = 0; k < LetterTotal; ++k) {
         connect(key(k), &PictureBox::clicked, this, [this, k] { DigitsClick(k); });
         connect(key(k), &PictureBox::mouseMove, this, [this, k] { DigitsMouseMove(k); });
+        describeKey(key(k), k);
     }
     // A tip stands where the pointer is when it rests on the middle of its
     // key; it must not swallow the click meant for the key.
@@ -32,8 +34,10 @@ void BookForm::connectKeyboard() {
         if (PictureBox* tip = controls_.box("mTips", k))
             tip->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    for (int s = 0; s < ComposedName::NameSlots; ++s)
+    for (int s = 0; s < ComposedName::NameSlots; ++s) {
         connect(slot(s), &PictureBox::clicked, this, [this, s] { nDigitsClick(s); });
+        describeSlot(slot(s), s, NoLetter);
+    }
     for (const char* surface : {"picFind", "AapKaNaam", "picName"})
         connect(box(surface), &PictureBox::mouseMove, this, &BookForm::TipVF);
     connect(box("MovRight"), &PictureBox::clicked, this, &BookForm::MovRightClick);
@@ -72,13 +76,16 @@ void BookForm::nDigitsClick(int s) {
 }
 
 // Right to left: the newest letter at the left end of the view, the first
-// empty slot just out of view left of it.
+// empty slot just out of view left of it. Every slot whose letter may have
+// changed is spoken anew.
 void BookForm::ArrangeChr() {
     int p = -2;
     for (int i = name_.LetterCount(); i >= 0; --i) {
         ++p;
-        if (PictureBox* s = slot(i))
+        if (PictureBox* s = slot(i)) {
             platform::setLeft(s, FirstInView + SlotSpacing * p);
+            describeSlot(s, i, name_.FindPic(i));
+        }
     }
 }
 
@@ -160,6 +167,7 @@ void BookForm::showResults() {
         results_ = new ResultsForm(search_);
     results_->showWindow();
     results_->CodeL()->setText(QString::number(name_.NameValue()));
+    describeValue(results_->CodeL(), name_.NameValue());
 }
 
 } // namespace tt::forms

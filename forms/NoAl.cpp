@@ -1,12 +1,14 @@
 #include "forms/NoAl.h"
 
 #include "assets/designs.h"
+#include "forms/Accessibility.h"
 
 namespace tt::forms {
 
 NoAl::NoAl() {
     setupWindow(this, assets::NoAlDesign());
     controls_ = platform::buildControls(this, assets::NoAlDesign());
+    describeControls(this, controls_, assets::NoAlDesign().name);
     // Dismissing only hides: the next search shows the same window again.
     connect(Picture1(), &platform::PictureBox::clicked, this, &QWidget::hide);
     connect(Picture2(), &platform::PictureBox::clicked, this, &QWidget::hide);

@@ -1,6 +1,7 @@
 #include "forms/ResultsForm.h"
 
 #include "assets/designs.h"
+#include "forms/Accessibility.h"
 #include "platform/units.h"
 
 #include <QIcon>
@@ -89,7 +90,9 @@ void ResultsForm::LoadRow(int i, std::string_view entry) {
     label->show();
 
     platform::PictureBox* first = ObtainBox("NamePic", i);
-    TakeName(ReadNumber(pair ? entry.substr(0, colon) : entry));
+    const int firstName = ReadNumber(pair ? entry.substr(0, colon) : entry);
+    TakeName(firstName);
+    describeNameRow(first, firstName);
     first->setGeometry(PictureRight - Hpic()->width(), RowPitch * i + PictureTopOffset,
                        Hpic()->width(), Hpic()->height());
     Compose(first);
@@ -102,7 +105,9 @@ void ResultsForm::LoadRow(int i, std::string_view entry) {
             second->hide();
         return;
     }
-    TakeName(ReadNumber(entry.substr(colon + 1)));
+    const int secondName = ReadNumber(entry.substr(colon + 1));
+    TakeName(secondName);
+    describeNameRow(second, secondName);
     second->setGeometry(first->x() - Hpic()->width(), first->y(), Hpic()->width(),
                         Hpic()->height());
     Compose(second);

@@ -1,5 +1,6 @@
 #include "forms/frmAbout.h"
 
+#include "forms/Accessibility.h"
 #include "platform/pictures.h"
 
 namespace tt::forms {
@@ -8,6 +9,7 @@ frmAbout::frmAbout() {
     const auto& design = assets::frmAboutDesign();
     platform::setupWindow(this, design);
     setWindowIcon(QIcon(platform::Picture("frmAboutIcon")));
+    describeControls(this, platform::Controls{}, design.name);
     // It is shown without an owner: the screen stands in for one.
     platform::placeWindow(this, design, nullptr);
     connect(this, &PictureBox::clicked, this, &frmAbout::Form_Click);

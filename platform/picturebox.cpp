@@ -2,13 +2,59 @@
 
 #include "platform/units.h"
 
+#include <QAccessibleWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 namespace tt::platform {
 
+namespace {
+
+// Picture boxes never take the keyboard focus, so a screen reader learns from
+// the role whether a box can be pressed, and presses it by its action.
+class PictureBoxAccessible : public QAccessibleWidget {
+public:
+    explicit PictureBoxAccessible(PictureBox* box) : QAccessibleWidget(box) {}
+
+    QAccessible::Role role() const override {
+        if (widget()->isWindow())
+            return QAccessible::Window;
+        return pressable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && pressable())
+            box()->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
+    bool pressable() const { return !widget()->isWindow() && box()->reactsToClicks(); }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
+    if (className != QLatin1String(PictureBox::staticMetaObject.className()))
+        return nullptr;
+    return new PictureBoxAccessible(static_cast<PictureBox*>(object));
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     // Pointer moves are reported without a button held, for the hover tips.
     setMouseTracking(true);
     setBackColour(QColor(0xB0, 0xDF, 0xFF));
@@ -84,6 +130,24 @@ PictureBox* PictureBox::cloneHidden() const {
     // the controls that lie above the designed element.
     copy->stackUnder(const_cast<PictureBox*>(this));
     return copy;
+}
+
+bool PictureBox::reactsToClicks() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&PictureBox::mouseDown));
+}
+
+void PictureBox::press() {
+    const QPointF middle = QRectF(rect()).center();
+    const QPointF onScreen = mapToGlobal(middle);
+    QMouseEvent down(QEvent::MouseButtonPress, middle, onScreen, Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, middle, onScreen, Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QPointer<PictureBox> alive(this);
+    QCoreApplication::sendEvent(this, &down);
+    if (alive)
+        QCoreApplication::sendEvent(this, &up);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -48,6 +48,13 @@ public:
     // as a further element of a control array.
     PictureBox* cloneHidden() const;
 
+    // Whether a press or click on the box does something; screen readers
+    // offer such a box as a button.
+    bool reactsToClicks() const;
+    // A press and release at the box's middle, as a screen reader's
+    // "press" asks for.
+    void press();
+
 signals:
     void mouseDown(Qt::MouseButton button, QPointF position);
     void mouseUp(Qt::MouseButton button, QPointF position);

@@ -1,0 +1,36 @@
+// What a screen reader says about the controls a user can act on: each
+// control's accessible name and description, in English with the Urdu the
+// control shows where it shows Urdu. Texts are UTF-8.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace tt::assets {
+
+struct AccessibleText {
+    std::string_view window;  // the window's design name
+    std::string_view control; // design name of the control, "" for the window itself
+    int index;                // element of a control array, or -1
+    std::string_view name;
+    std::string_view description;
+};
+
+// The controls whose texts never change.
+std::span<const AccessibleText> AccessibleTexts();
+
+// The Urdu letter a letter key also stands for, with its name ("pe پ"); empty
+// for a key that stands for its own letter only.
+std::string_view UrduLetterOfKey(int k);
+
+// Texts of the controls whose words follow what they show; a "%1" stands for
+// the letter, number or value filled in.
+inline constexpr std::string_view KeyDescription = "Adds the letter %1 to your name";
+inline constexpr std::string_view KeyAlsoStandsFor = "; also %1";
+inline constexpr std::string_view EmptySlotName = "empty";
+inline constexpr std::string_view SlotDescription = "Letter %1 of your name; click to delete it";
+inline constexpr std::string_view EmptySlotDescription = "Place %1 of your name; no letter yet";
+inline constexpr std::string_view NameRowDescription = "A Name of Allah whose value is %1";
+inline constexpr std::string_view ValueName = "Value of your name: %1 — آپ کے نام کے اعداد";
+
+} // namespace tt::assets
