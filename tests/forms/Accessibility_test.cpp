@@ -129,6 +129,11 @@ struct Editing {
     std::vector<int> left; // the keys the name holds afterwards
 };
 
+void PrintTo(const Editing& e, std::ostream* os) {
+    *os << "typed " << testing::PrintToString(e.typed) << ", slot " << e.deleted
+        << (e.confirmed ? " deleted" : " kept");
+}
+
 class Slots : public Reader, public testing::WithParamInterface<Editing> {};
 
 TEST_P(Slots, SpeakTheLetterTheyHoldAfterEveryChange) {
@@ -179,6 +184,10 @@ struct Tab {
     const char* urdu;
 };
 
+void PrintTo(const Tab& t, std::ostream* os) {
+    *os << t.control;
+}
+
 class Tabs : public Reader, public testing::WithParamInterface<Tab> {};
 
 TEST_P(Tabs, SpeakTheirSectionInEnglishAndUrdu) {
@@ -211,6 +220,10 @@ struct Button {
     const char* control;
     const char* name;
 };
+
+void PrintTo(const Button& b, std::ostream* os) {
+    *os << b.control << " \"" << b.name << '"';
+}
 
 class Buttons : public Reader, public testing::WithParamInterface<Button> {};
 
@@ -345,6 +358,10 @@ struct Notice {
     const char* english;
     const char* urdu;
 };
+
+void PrintTo(const Notice& n, std::ostream* os) {
+    *os << n.control << " after " << testing::PrintToString(n.keys);
+}
 
 class Notices : public Reader, public testing::WithParamInterface<Notice> {};
 
