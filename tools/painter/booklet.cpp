@@ -22,6 +22,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace tt::painter {
@@ -450,8 +452,9 @@ std::vector<PageContent> paginate(const std::vector<Block>& blocks, std::span<co
     return content;
 }
 
-QImage paintPage(const PageContent& content, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+QImage paintPage(const PageContent& content, QSize size, int scale) {
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(PageBlue);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -525,37 +528,75 @@ WorkedExample exampleFor(std::span<const int> keys) {
     return example;
 }
 
+struct LaidOutSection::Layout {
+    std::vector<QSize> sizes;
+    std::vector<Block> blocks;
+    std::vector<PageContent> pages; // points into blocks
+};
+
+LaidOutSection::LaidOutSection(int section, std::span<const QSize> pages,
+                               const QString& assetsDir) {
+    auto layout = std::make_unique<Layout>();
+    layout->sizes.assign(pages.begin(), pages.end());
+    if (!pages.empty()) {
+        layout->blocks = layOut(
+            readSection(QStringLiteral("%1/booklet/section%2.txt").arg(assetsDir).arg(section)),
+            pages.front().width());
+        layout->pages = paginate(layout->blocks, pages, section);
+    }
+    layout_ = std::move(layout);
+}
+
+LaidOutSection::~LaidOutSection() = default;
+
+std::size_t LaidOutSection::pageCount() const {
+    return layout_->sizes.size();
+}
+
+QImage LaidOutSection::page(std::size_t index, int scale) const {
+    return paintPage(layout_->pages.at(index), layout_->sizes.at(index), scale);
+}
+
 std::vector<QImage> paintSection(int section, std::span<const QSize> pages,
                                  const QString& assetsDir) {
-    if (pages.empty()) {
-        return {};
-    }
-    const std::vector<Block> blocks =
-        layOut(readSection(QStringLiteral("%1/booklet/section%2.txt").arg(assetsDir).arg(section)),
-               pages.front().width());
-    const std::vector<PageContent> content = paginate(blocks, pages, section);
+    const LaidOutSection laidOut(section, pages, assetsDir);
     std::vector<QImage> images;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        images.push_back(paintPage(content[i], pages[i]));
+    for (std::size_t i = 0; i < laidOut.pageCount(); ++i) {
+        images.push_back(laidOut.page(i, 1));
     }
     return images;
 }
 
+namespace {
+
+// Each section is laid out once for all its pages at both scales; the
+// painter runs once, so nothing it read needs to be read again.
+const LaidOutSection& sectionOf(const PagePlace& place, const QString& assetsDir) {
+    static std::map<std::pair<QString, int>, std::unique_ptr<const LaidOutSection>> sections;
+    auto& laidOut = sections[{assetsDir, place.section}];
+    if (!laidOut) {
+        laidOut =
+            std::make_unique<const LaidOutSection>(place.section, sectionSizes(place), assetsDir);
+    }
+    return *laidOut;
+}
+
+} // namespace
+
 // A text that cannot be laid out stops the painter with the reason; the
 // driver reports the page that came back empty.
-QImage paintBookletPage(int number, QSize size, const QString& assetsDir) {
+QImage paintBookletPage(int number, QSize size, const QString& assetsDir, int scale) {
     const std::optional<PagePlace> place = placeOf(number);
     if (!place) {
         return {};
     }
     try {
-        const std::vector<QSize> sizes = sectionSizes(*place);
-        if (sizes[static_cast<std::size_t>(number - place->first)] != size) {
+        const auto index = static_cast<std::size_t>(number - place->first);
+        if (sectionSizes(*place)[index] != size) {
             throw BookletError("booklet page " + std::to_string(number) +
                                " is asked for at another size than the catalogue's");
         }
-        return paintSection(place->section, sizes,
-                            assetsDir)[static_cast<std::size_t>(number - place->first)];
+        return sectionOf(*place, assetsDir).page(index, scale);
     } catch (const BookletError& e) {
         qCritical("%s", e.what());
         return {};

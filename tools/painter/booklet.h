@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -35,9 +36,29 @@ struct WorkedExample {
 // the program does. Throws BookletError for a key outside 0..27.
 WorkedExample exampleFor(std::span<const int> keys);
 
-// Paints every page of section 1..4 from assetsDir/booklet/section<n>.txt
-// onto pages of the given sizes. Throws BookletError when the text is
-// malformed or does not fit on those pages.
+// Section 1..4 from assetsDir/booklet/section<n>.txt laid out once onto
+// pages of the given sizes. Its pages can then be painted at any scale with
+// the very same line and page breaks: the layout depends on measured ink,
+// which must not be measured again at another resolution.
+class LaidOutSection {
+public:
+    // Throws BookletError when the text is malformed or does not fit on
+    // those pages.
+    LaidOutSection(int section, std::span<const QSize> pages, const QString& assetsDir);
+    ~LaidOutSection();
+    LaidOutSection(const LaidOutSection&) = delete;
+    LaidOutSection& operator=(const LaidOutSection&) = delete;
+
+    std::size_t pageCount() const;
+    // Page index (from 0) at its size times scale, its device pixel ratio scale.
+    QImage page(std::size_t index, int scale) const;
+
+private:
+    struct Layout;
+    std::unique_ptr<const Layout> layout_;
+};
+
+// Every page of a section at scale 1; throws as LaidOutSection does.
 std::vector<QImage> paintSection(int section, std::span<const QSize> pages,
                                  const QString& assetsDir);
 

@@ -200,8 +200,14 @@ QRectF drawFittedText(QPainter& p, const QRectF& box, const QString& text, const
     return path.boundingRect();
 }
 
-QImage filledImage(QSize size, QColor color) {
-    QImage image(size, QImage::Format_RGB32);
+QImage blankImage(QSize size, QImage::Format format, int scale) {
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QImage filledImage(QSize size, QColor color, int scale) {
+    QImage image = blankImage(size, QImage::Format_RGB32, scale);
     image.fill(color);
     return image;
 }
@@ -211,6 +217,13 @@ void fillVertical(QPainter& p, const QRectF& rect, const QColor& top, const QCol
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
     p.fillRect(rect, gradient);
+}
+
+void drawFrame(QPainter& p, const QRect& rect, const QColor& color) {
+    p.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), color);
+    p.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), color);
+    p.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), color);
+    p.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), color);
 }
 
 void drawBevel(QPainter& p, const QRect& rect, const QColor& face, bool pressed) {

@@ -64,11 +64,21 @@ qreal fittedPixelSize(const QRectF& box, const QString& text, const TextStyle& s
 QRectF drawFittedText(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style,
                       Qt::Alignment align = Qt::AlignCenter);
 
-// An opaque RGB32 image of the size filled with one colour.
-QImage filledImage(QSize size, QColor color);
+// Every picture is painted at scale 1 and again at scale 2 for screens of
+// twice the pixel density. An image of the size at a scale has scale times
+// its pixels each way, and painting on it is in the size's own coordinates,
+// so one painting function makes both with the same layout.
+QImage blankImage(QSize size, QImage::Format format, int scale);
+
+// An opaque RGB32 image of the size at the scale, filled with one colour.
+QImage filledImage(QSize size, QColor color, int scale);
 
 // Fills rect with a vertical gradient from top to bottom colour.
 void fillVertical(QPainter& p, const QRectF& rect, const QColor& top, const QColor& bottom);
+
+// A 1-pixel line along the inside of rect. Unlike a pen's outline it stays
+// on whole pixels at every scale.
+void drawFrame(QPainter& p, const QRect& rect, const QColor& color);
 
 // A 1-pixel bevel inside rect: raised is lit at the top left, pressed at the
 // bottom right. The face colour gives the light and shadow tones.

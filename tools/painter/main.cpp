@@ -1,7 +1,8 @@
 // tallimar-painter: paints every picture of the catalogue.
 //
 //   tallimar-painter --assets <dir> --out <dir>
-//       writes <out>/pics/<id>.png for every picture and <out>/pictures.qrc;
+//       writes <out>/pics/<id>.png for every picture, <out>/pics/<id>@2x.png
+//       for screens of twice the pixel density, and <out>/pictures.qrc;
 //   tallimar-painter --assets <dir> --out <dir> --contact-sheet <file.png>
 //       writes one sheet with every picture and its id instead, for review;
 //   --only <prefix> limits either mode to the ids that start with prefix.
@@ -19,8 +20,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,9 +37,14 @@ struct Options {
     QString only;
 };
 
+// The scales every picture is painted at: the program takes the 2x pictures
+// on screens of more than one device pixel per pixel.
+constexpr int Scales[] = {1, 2};
+
 struct Painted {
     const PictureSpec* spec;
-    QImage image;
+    QImage image;   // at scale 1
+    QImage image2x; // at scale 2
 };
 
 void fail(const QString& message) {
@@ -89,60 +97,75 @@ bool isSecondary(std::string_view id) {
                        [id](std::string_view p) { return startsWith(id, p); });
 }
 
-QImage paint(const PictureSpec& spec, const QString& assetsDir) {
+QImage paint(const PictureSpec& spec, const QString& assetsDir, int scale) {
     const QSize size(spec.width, spec.height);
     if (startsWith(spec.id, "AllPic/")) {
-        return tt::painter::paintNamePicture(listNumber(spec.id), size);
+        return tt::painter::paintNamePicture(listNumber(spec.id), size, scale);
     }
     if (startsWith(spec.id, "Pics/")) {
-        return tt::painter::paintBookletPage(listNumber(spec.id), size, assetsDir);
+        return tt::painter::paintBookletPage(listNumber(spec.id), size, assetsDir, scale);
     }
     if (isSecondary(spec.id)) {
-        return tt::painter::paintSecondaryPicture(spec.id, size);
+        return tt::painter::paintSecondaryPicture(spec.id, size, scale);
     }
-    return tt::painter::paintMainWindowPicture(spec.id, size);
+    return tt::painter::paintMainWindowPicture(spec.id, size, scale);
 }
 
 QString idOf(const PictureSpec& spec) {
     return QString::fromUtf8(spec.id.data(), static_cast<qsizetype>(spec.id.size()));
 }
 
-// Paints the chosen pictures; every one must come back at its catalogue size.
+// A picture at a scale; it must come back at its catalogue size times the scale.
+std::optional<QImage> paintChecked(const PictureSpec& spec, const QString& assetsDir, int scale) {
+    const QString id = idOf(spec);
+    QImage image = paint(spec, assetsDir, scale);
+    if (image.isNull()) {
+        fail(QStringLiteral("no picture was painted for %1 at scale %2").arg(id).arg(scale));
+        return std::nullopt;
+    }
+    const QSize size = QSize(spec.width, spec.height) * scale;
+    if (image.size() != size) {
+        fail(QStringLiteral("%1 was painted %2 x %3 at scale %4, its size is %5 x %6")
+                 .arg(id)
+                 .arg(image.width())
+                 .arg(image.height())
+                 .arg(scale)
+                 .arg(size.width())
+                 .arg(size.height()));
+        return std::nullopt;
+    }
+    return image;
+}
+
 std::optional<std::vector<Painted>> paintAll(const Options& o) {
     std::vector<Painted> painted;
     for (const PictureSpec& spec : tt::assets::Catalogue()) {
-        const QString id = idOf(spec);
-        if (!id.startsWith(o.only)) {
+        if (!idOf(spec).startsWith(o.only)) {
             continue;
         }
-        QImage image = paint(spec, o.assetsDir);
-        if (image.isNull()) {
-            fail(QStringLiteral("no picture was painted for %1").arg(id));
-            return std::nullopt;
+        std::optional<QImage> images[std::size(Scales)];
+        for (std::size_t i = 0; i < std::size(Scales); ++i) {
+            images[i] = paintChecked(spec, o.assetsDir, Scales[i]);
+            if (!images[i]) {
+                return std::nullopt;
+            }
         }
-        if (image.size() != QSize(spec.width, spec.height)) {
-            fail(QStringLiteral("%1 was painted %2 x %3, its size is %4 x %5")
-                     .arg(id)
-                     .arg(image.width())
-                     .arg(image.height())
-                     .arg(spec.width)
-                     .arg(spec.height));
-            return std::nullopt;
-        }
-        painted.push_back({&spec, std::move(image)});
+        painted.push_back({&spec, std::move(*images[0]), std::move(*images[1])});
     }
     return painted;
 }
 
-// The program's bitmaps are 24-bit; only the icon keeps its transparent corners.
-QByteArray encodePng(const Painted& p) {
-    const bool keepsAlpha = p.spec->id == "Icon";
+// The program's bitmaps are 24-bit; only the icon keeps its transparent
+// corners. The pictures are compiled into the program, so they are
+// compressed as hard as PNG goes.
+QByteArray encodePng(const PictureSpec& spec, const QImage& image) {
+    const bool keepsAlpha = spec.id == "Icon";
     const QImage out =
-        p.image.convertToFormat(keepsAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+        image.convertToFormat(keepsAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    out.save(&buffer, "PNG");
+    out.save(&buffer, "PNG", 0);
     return bytes;
 }
 
@@ -168,14 +191,18 @@ bool writePictures(const std::vector<Painted>& painted, const QString& outDir) {
     }
     QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     for (const Painted& p : painted) {
-        const QString alias = QStringLiteral("pics/%1.png").arg(idOf(*p.spec));
-        const QString path = outDir + QLatin1Char('/') + alias;
-        if (!QDir().mkpath(QFileInfo(path).path()) || !writeIfChanged(path, encodePng(p))) {
-            return false;
+        for (const auto& [suffix, image] : {std::pair{QStringLiteral(""), &p.image},
+                                            std::pair{QStringLiteral("@2x"), &p.image2x}}) {
+            const QString alias = QStringLiteral("pics/%1%2.png").arg(idOf(*p.spec), suffix);
+            const QString path = outDir + QLatin1Char('/') + alias;
+            if (!QDir().mkpath(QFileInfo(path).path()) ||
+                !writeIfChanged(path, encodePng(*p.spec, *image))) {
+                return false;
+            }
+            qrc += QStringLiteral("  <file alias=\"%1\">%2</file>\n")
+                       .arg(alias, QFileInfo(path).absoluteFilePath())
+                       .toUtf8();
         }
-        qrc += QStringLiteral("  <file alias=\"%1\">%2</file>\n")
-                   .arg(alias, QFileInfo(path).absoluteFilePath())
-                   .toUtf8();
     }
     qrc += "</qresource>\n</RCC>\n";
     // Always rewritten: the resource compiler watches only this file, so its

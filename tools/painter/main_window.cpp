@@ -94,16 +94,16 @@ void paintBody(QPainter& p, QSize size) {
     p.fillRect(QRect(199, BodyTop, 2, bottom - BodyTop), frame);
 }
 
-QImage paintBookForm(QSize size) {
-    QImage image = filledImage(size, QColor(LightBlue));
+QImage paintBookForm(QSize size, int scale) {
+    QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
     paintHeader(p, size.width());
     paintBody(p, size);
     return image;
 }
 
-QImage paintIcon(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage paintIcon(QSize size, int scale) {
+    QImage image = blankImage(size, QImage::Format_ARGB32_Premultiplied, scale);
     image.fill(Qt::transparent);
     QPainter p(&image);
     drawAllahDisc(p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), QColor(DiscGreen),
@@ -113,15 +113,14 @@ QImage paintIcon(QSize size) {
 
 // ------------------------------------------------------- window buttons
 
-QImage paintWindowButton(int number, QSize size) {
+QImage paintWindowButton(int number, QSize size, int scale) {
     const bool pressed = number % 2 == 0;
     const QColor face(0xD6, 0xF6, 0xC0);
     const QColor ink(0x1B, 0x6E, 0x1B);
-    QImage image = filledImage(size, face);
+    QImage image = filledImage(size, face, scale);
     QPainter p(&image);
     const QRect all(QPoint(0, 0), size);
-    p.setPen(QColor(0x3C, 0xA0, 0x3C));
-    p.drawRect(all.adjusted(0, 0, -1, -1));
+    drawFrame(p, all, QColor(0x3C, 0xA0, 0x3C));
     drawBevel(p, all.adjusted(1, 1, -1, -1), face, pressed);
 
     const int shift = pressed ? 1 : 0;
@@ -162,9 +161,9 @@ QString tabCaption(int tab) {
     }
 }
 
-QImage paintTab(int number, QSize size) {
+QImage paintTab(int number, QSize size, int scale) {
     const bool highlighted = number % 2 == 0;
-    QImage image = filledImage(size, QColor(LightBlue));
+    QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF plate = QRectF(QPointF(0, 0), size).adjusted(1.5, 1.5, -1.5, -1.5);
@@ -193,8 +192,8 @@ QImage paintTab(int number, QSize size) {
 
 // ----------------------------------------------------------- letter keys
 
-QImage paintKey(int key, QSize size) {
-    QImage image = filledImage(size, QColor(LightBlue));
+QImage paintKey(int key, QSize size, int scale) {
+    QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(FrameBlue), 1));
@@ -234,12 +233,11 @@ QString urduLetterOfKey(int key) {
     }
 }
 
-QImage paintTip(int key, QSize size) {
-    QImage image = filledImage(size, Qt::white);
+QImage paintTip(int key, QSize size, int scale) {
+    QImage image = filledImage(size, Qt::white, scale);
     QPainter p(&image);
     fillVertical(p, QRectF(QPointF(0, 0), size), Qt::white, QColor(0xC8, 0xE4, 0xFF));
-    p.setPen(QColor(FrameBlue));
-    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+    drawFrame(p, QRect(QPoint(0, 0), size), QColor(FrameBlue));
 
     // One right-to-left line: the key's letter first, so it stands on the right.
     const QString keyLetter = fromUtf8(Letters()[static_cast<std::size_t>(key)].arabic);
@@ -251,8 +249,8 @@ QImage paintTip(int key, QSize size) {
 
 // ------------------------------------------------------- scroll arrows
 
-QImage paintSideArrow(bool pointsLeft, QSize size) {
-    QImage image = filledImage(size, QColor(LightBlue));
+QImage paintSideArrow(bool pointsLeft, QSize size, int scale) {
+    QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
     const QColor rule(0x50, 0x90, 0xE8);
     p.fillRect(QRect(0, 0, 1, size.height()), rule);
@@ -266,8 +264,8 @@ QImage paintSideArrow(bool pointsLeft, QSize size) {
 }
 
 // Up or down chevron in the middle, a pair of rules on each side of it.
-QImage paintRuledArrow(bool pointsUp, QSize size) {
-    QImage image = filledImage(size, QColor(LightBlue));
+QImage paintRuledArrow(bool pointsUp, QSize size, int scale) {
+    QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
     const QColor rule(0x50, 0x90, 0xE8);
     const int w = size.width();
@@ -289,8 +287,8 @@ QImage paintRuledArrow(bool pointsUp, QSize size) {
 
 // ------------------------------------------- name caption, find button
 
-QImage paintNameCaption(QSize size) {
-    QImage image = filledImage(size, QColor(LightBlue));
+QImage paintNameCaption(QSize size, int scale) {
+    QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
     drawFittedText(p, QRectF(3, 2, size.width() - 6, size.height() - 4),
                    QStringLiteral("آپ کا نام:"),
@@ -298,15 +296,14 @@ QImage paintNameCaption(QSize size) {
     return image;
 }
 
-QImage paintFindButton(bool pressed, QSize size) {
+QImage paintFindButton(bool pressed, QSize size, int scale) {
     const QColor face(0xD6, 0xF6, 0xC0);
-    QImage image = filledImage(size, face);
+    QImage image = filledImage(size, face, scale);
     QPainter p(&image);
     const QRect all(QPoint(0, 0), size);
     fillVertical(p, all, pressed ? face.darker(104) : face.lighter(104),
                  pressed ? face.lighter(104) : face.darker(106));
-    p.setPen(QColor(0x3C, 0xA0, 0x3C));
-    p.drawRect(all.adjusted(0, 0, -1, -1));
+    drawFrame(p, all, QColor(0x3C, 0xA0, 0x3C));
     drawBevel(p, all.adjusted(1, 1, -1, -1), face, pressed);
     drawBevel(p, all.adjusted(2, 2, -2, -2), face.lighter(104), pressed);
     const int shift = pressed ? 1 : 0;
@@ -317,39 +314,39 @@ QImage paintFindButton(bool pressed, QSize size) {
 
 } // namespace
 
-QImage paintMainWindowPicture(std::string_view id, QSize size) {
+QImage paintMainWindowPicture(std::string_view id, QSize size, int scale) {
     if (id == "BookForm") {
-        return paintBookForm(size);
+        return paintBookForm(size, scale);
     }
     if (id == "Icon") {
-        return paintIcon(size);
+        return paintIcon(size, scale);
     }
     if (id.starts_with("CrossL/")) {
-        return paintWindowButton(numberAfterSlash(id), size);
+        return paintWindowButton(numberAfterSlash(id), size, scale);
     }
     if (id.starts_with("OptList/")) {
-        return paintTab(numberAfterSlash(id), size);
+        return paintTab(numberAfterSlash(id), size, scale);
     }
     if (id.starts_with("Digits/")) {
-        return paintKey(numberAfterSlash(id), size);
+        return paintKey(numberAfterSlash(id), size, scale);
     }
     if (id.starts_with("mTips/")) {
-        return paintTip(numberAfterSlash(id), size);
+        return paintTip(numberAfterSlash(id), size, scale);
     }
     if (id == "MovLeft" || id == "MovRight") {
-        return paintSideArrow(id == "MovLeft", size);
+        return paintSideArrow(id == "MovLeft", size, scale);
     }
     if (id == "MovUp" || id == "MovDown") {
-        return paintRuledArrow(id == "MovUp", size);
+        return paintRuledArrow(id == "MovUp", size, scale);
     }
     if (id == "AapKaNaam") {
-        return paintNameCaption(size);
+        return paintNameCaption(size, scale);
     }
     if (id == "FindBtn" || id == "FindBtnP") {
-        return paintFindButton(id == "FindBtnP", size);
+        return paintFindButton(id == "FindBtnP", size, scale);
     }
     if (id == "picFind" || id == "Pictures") {
-        return filledImage(size, QColor(LightBlue));
+        return filledImage(size, QColor(LightBlue), scale);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // The Name pictures: each Name in black, fully vowelled Naskh calligraphy on
 // pure white. The results window ANDs these onto its page, so anything that is
 // not lettering must be exactly white or it would show as a box.
+#include "common.h"
 #include "core/numerology.h"
 #include "painter.h"
 #include "shaping.h"
@@ -76,7 +77,7 @@ QTransform placement(const QRectF& ink, QSize size) {
 
 } // namespace
 
-QImage paintNamePicture(int number, QSize size) {
+QImage paintNamePicture(int number, QSize size, int scale) {
     if (number < 1 || number > NameTotal || size.isEmpty()) {
         return {};
     }
@@ -87,8 +88,7 @@ QImage paintNamePicture(int number, QSize size) {
     const QPainterPath outline =
         outlineOf(QString::fromUtf8(spelling.data(), static_cast<qsizetype>(spelling.size())));
 
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = filledImage(size, Qt::white, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(placement(outline.boundingRect(), size));

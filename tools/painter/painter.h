@@ -1,6 +1,8 @@
 // The painter's parts: each paints the pictures of one group of the catalogue.
-// Every function returns an image of exactly the requested size (RGB32, or
-// ARGB32 for the icon), or a null image for an id that is not its own.
+// Every function returns an image of exactly the requested size times the
+// scale, 1 or 2 (RGB32, or ARGB32 for the icon), its device pixel ratio the
+// scale, or a null image for an id that is not its own. Both scales of a
+// picture have one layout: the 2x picture is painted afresh, not enlarged.
 #pragma once
 
 #include <QImage>
@@ -11,16 +13,18 @@ namespace tt::painter {
 
 // Main window: BookForm, Icon, CrossL, OptList, Digits, mTips, Mov*, AapKaNaam,
 // FindBtn, FindBtnP, picFind, Pictures.
-QImage paintMainWindowPicture(std::string_view id, QSize size);
+QImage paintMainWindowPicture(std::string_view id, QSize size, int scale);
 
 // Secondary windows: Logo, Aboutfrm, AllahImg, AniL, frmAbout, frmAboutIcon,
 // NoAl, ResultsForm.
-QImage paintSecondaryPicture(std::string_view id, QSize size);
+QImage paintSecondaryPicture(std::string_view id, QSize size, int scale);
 
 // AllPic/n: Name number n in vowelled calligraphy, black on white.
-QImage paintNamePicture(int number, QSize size);
+QImage paintNamePicture(int number, QSize size, int scale);
 
-// Pics/n: booklet page n, laid out from the texts in assetsDir/booklet.
-QImage paintBookletPage(int number, QSize size, const QString& assetsDir);
+// Pics/n: booklet page n, laid out from the texts in assetsDir/booklet. A
+// section is laid out once, at scale 1, and its pages painted from that
+// layout at every scale.
+QImage paintBookletPage(int number, QSize size, const QString& assetsDir, int scale);
 
 } // namespace tt::painter

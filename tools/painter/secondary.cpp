@@ -49,13 +49,11 @@ void drawLines(QPainter& p, const QList<QRectF>& boxes, const QStringList& lines
 
 // One frame of the emblem turning about its vertical axis: widthFactor is
 // the cosine of the turn, back shows the mirrored lettering of its back.
-QImage paintEmblem(QSize size, qreal widthFactor, bool back) {
-    QImage image = filledImage(size, QColor(Peach));
+QImage paintEmblem(QSize size, qreal widthFactor, bool back, int scale) {
+    QImage image = filledImage(size, QColor(Peach), scale);
     QPainter p(&image);
-    p.setPen(QColor(0xE8, 0x78, 0x10));
-    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
-    p.setPen(QColor(0xFF, 0xB8, 0x60));
-    p.drawRect(QRect(QPoint(0, 0), size).adjusted(1, 1, -2, -2));
+    drawFrame(p, QRect(QPoint(0, 0), size), QColor(0xE8, 0x78, 0x10));
+    drawFrame(p, QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1), QColor(0xFF, 0xB8, 0x60));
 
     const qreal diameter = std::min(size.width(), size.height()) - 6;
     const QRectF disc((size.width() - diameter) / 2, (size.height() - diameter) / 2, diameter,
@@ -73,17 +71,17 @@ QImage paintEmblem(QSize size, qreal widthFactor, bool back) {
     return image;
 }
 
-QImage paintAllahImg(QSize size) {
-    return paintEmblem(size, 1, false);
+QImage paintAllahImg(QSize size, int scale) {
+    return paintEmblem(size, 1, false, scale);
 }
 
 // Frame 1 is face on, 14 edge on, 27 the back face on.
-QImage paintAniFrame(int frame, QSize size) {
+QImage paintAniFrame(int frame, QSize size, int scale) {
     if (frame == 1) {
-        return paintAllahImg(size);
+        return paintAllahImg(size, scale);
     }
     const qreal angle = std::numbers::pi * (frame - 1) / (AniFrames - 1);
-    return paintEmblem(size, std::abs(std::cos(angle)), frame > (AniFrames + 1) / 2);
+    return paintEmblem(size, std::abs(std::cos(angle)), frame > (AniFrames + 1) / 2, scale);
 }
 
 // ------------------------------------------------ splash and About box
@@ -105,13 +103,13 @@ void paintSplashGround(QPainter& p, QSize size) {
                   size.height() * 0.72);
 }
 
-QImage paintSplash(QSize size, QPoint emblemAt, const QString& credit) {
-    QImage image = filledImage(size, QColor(Peach));
+QImage paintSplash(QSize size, QPoint emblemAt, const QString& credit, int scale) {
+    QImage image = filledImage(size, QColor(Peach), scale);
     QPainter p(&image);
     paintSplashGround(p, size);
     // The emblem control covers this spot; the picture carries it too so it
     // is whole on its own.
-    p.drawImage(emblemAt, paintAllahImg(QSize(51, 50)));
+    p.drawImage(emblemAt, paintAllahImg(QSize(51, 50), scale));
 
     // Title in the upper half, clear of the emblem and of the web address
     // label that lies over (152..257, 104..129).
@@ -169,15 +167,14 @@ void drawPortrait(QPainter& p, const QRectF& frame) {
     p.restore();
 }
 
-QImage paintProgrammerCard(QSize size) {
-    QImage image = filledImage(size, QColor(LightBlue));
+QImage paintProgrammerCard(QSize size, int scale) {
+    QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
     const QRect card(0, 0, size.width(), 198);
     fillVertical(p, card, QColor(0xDC, 0xF0, 0xFF), QColor(0xB0, 0xDF, 0xFF));
     p.setPen(QPen(QColor(0x30, 0x60, 0xC0), 2));
     p.drawRect(QRectF(card).adjusted(1, 1, -1, -1));
-    p.setPen(QColor(0x80, 0xC0, 0xFF));
-    p.drawRect(card.adjusted(4, 4, -5, -5));
+    drawFrame(p, card.adjusted(4, 4, -4, -4), QColor(0x80, 0xC0, 0xFF));
 
     drawFittedText(p, QRectF(20, 10, 300, 52), QStringLiteral("ٹیم تروانے تلیمار"),
                    {Face::Nastaliq, DarkBlue, true, false, 0});
@@ -206,8 +203,8 @@ QImage paintProgrammerCard(QSize size) {
     return image;
 }
 
-QImage paintPersonIcon(QSize size) {
-    QImage image = filledImage(size, QColor(0xE6, 0xEE, 0xFA));
+QImage paintPersonIcon(QSize size, int scale) {
+    QImage image = filledImage(size, QColor(0xE6, 0xEE, 0xFA), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size.width() / 32.0, size.height() / 32.0);
@@ -259,11 +256,10 @@ void drawWarningSign(QPainter& p, const QPointF& centre, qreal radius) {
     p.restore();
 }
 
-QImage paintNotice(int number, QSize size) {
-    QImage image = filledImage(size, QColor(LightBlue));
+QImage paintNotice(int number, QSize size, int scale) {
+    QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
-    p.setPen(QColor(FrameBlue));
-    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+    drawFrame(p, QRect(QPoint(0, 0), size), QColor(FrameBlue));
     drawWarningSign(p, QPointF(size.width() - 30, 30), 20);
 
     const QStringList lines =
@@ -279,8 +275,8 @@ QImage paintNotice(int number, QSize size) {
 
 // --------------------------------------------------------- results page
 
-QImage paintResultsPage(QSize size) {
-    QImage image = filledImage(size, QColor(0xFF, 0xD0, 0x40));
+QImage paintResultsPage(QSize size, int scale) {
+    QImage image = filledImage(size, QColor(0xFF, 0xD0, 0x40), scale);
     QPainter p(&image);
     fillVertical(p, QRectF(QPointF(0, 0), size), QColor(0xFF, 0xD8, 0x50),
                  QColor(0xF0, 0xB0, 0x10));
@@ -296,7 +292,9 @@ QImage paintResultsPage(QSize size) {
     pale.setColorAt(0, QColor(0xFF, 0xF8, 0xDC));
     pale.setColorAt(0.8, QColor(0xFF, 0xF0, 0xB8));
     pale.setColorAt(1, QColor(0xFF, 0xE4, 0x88));
-    QPen rim(QColor(0xE0, 0xA0, 0x10), 2);
+    // Cosmetic, so the squashed circle keeps an even rim; its width is in
+    // device pixels, hence the scale.
+    QPen rim(QColor(0xE0, 0xA0, 0x10), 2 * scale);
     rim.setCosmetic(true);
     p.setPen(rim);
     p.setBrush(pale);
@@ -326,34 +324,36 @@ QImage paintResultsPage(QSize size) {
 
 } // namespace
 
-QImage paintSecondaryPicture(std::string_view id, QSize size) {
+QImage paintSecondaryPicture(std::string_view id, QSize size, int scale) {
     if (id == "Logo") {
         return paintSplash(size, QPoint(18, 14),
                            QStringLiteral("Made by the ") + MakerName +
-                               QStringLiteral(", software developers and teachers"));
+                               QStringLiteral(", software developers and teachers"),
+                           scale);
     }
     if (id == "Aboutfrm") {
         return paintSplash(size, QPoint(16, 14),
                            QStringLiteral("Programmed by the ") + MakerName +
-                               QStringLiteral(" \u2022 ") + WebAddress);
+                               QStringLiteral(" \u2022 ") + WebAddress,
+                           scale);
     }
     if (id == "AllahImg") {
-        return paintAllahImg(size);
+        return paintAllahImg(size, scale);
     }
     if (id.starts_with("AniL/")) {
-        return paintAniFrame(numberAfterSlash(id), size);
+        return paintAniFrame(numberAfterSlash(id), size, scale);
     }
     if (id == "frmAbout") {
-        return paintProgrammerCard(size);
+        return paintProgrammerCard(size, scale);
     }
     if (id == "frmAboutIcon") {
-        return paintPersonIcon(size);
+        return paintPersonIcon(size, scale);
     }
     if (id.starts_with("NoAl/")) {
-        return paintNotice(numberAfterSlash(id), size);
+        return paintNotice(numberAfterSlash(id), size, scale);
     }
     if (id == "ResultsForm") {
-        return paintResultsPage(size);
+        return paintResultsPage(size, scale);
     }
     return {};
 }
