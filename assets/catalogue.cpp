@@ -149,4 +149,11 @@ std::string ResourcePath(std::string_view id) {
     return path;
 }
 
+std::string ResourcePath2x(std::string_view id) {
+    std::string path = ":/pics/";
+    path += id;
+    path += "@2x.png";
+    return path;
+}
+
 } // namespace tt::assets

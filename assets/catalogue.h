@@ -37,4 +37,8 @@ std::string PictureId(std::string_view list, int number);
 // The Qt resource path under which the program carries a picture: ":/pics/<id>.png".
 std::string ResourcePath(std::string_view id);
 
+// The same picture painted at twice its size, for screens of twice the pixel
+// density: ":/pics/<id>@2x.png".
+std::string ResourcePath2x(std::string_view id);
+
 } // namespace tt::assets

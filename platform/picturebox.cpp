@@ -90,29 +90,61 @@ assets::Unit PictureBox::unit() const {
     return containerUnit(this);
 }
 
-void PictureBox::ensureDrawingSize() {
-    if (drawing_.size() == size())
+namespace {
+
+// An image's pixels as they are, whatever its device pixel ratio: painting
+// through the view changes the image's own pixels one for one, which a
+// painter on an image of ratio 2 would do only through its scaling.
+QImage devicePixels(QImage& image) {
+    return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                  image.format());
+}
+
+QImage devicePixels(const QImage& image) {
+    return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                  image.format());
+}
+
+} // namespace
+
+void PictureBox::ensureDrawingSize(qreal ratio) {
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (drawing_.size() == pixels && drawing_.devicePixelRatio() == ratio)
         return;
-    QImage grown(size(), QImage::Format_RGB32);
+    QImage grown(pixels, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
     grown.fill(backColour_);
     QPainter p(&grown);
     p.drawImage(0, 0, drawing_);
+    p.end();
     drawing_ = grown;
 }
 
 void PictureBox::copyIntoDrawing(const QImage& source, const QRect& sourceRect) {
-    ensureDrawingSize();
-    QPainter p(&drawing_);
+    const qreal ratio = source.devicePixelRatio();
+    ensureDrawingSize(ratio);
+    const QRect pixels((QPointF(sourceRect.topLeft()) * ratio).toPoint(),
+                       (QSizeF(sourceRect.size()) * ratio).toSize());
+    QImage target = devicePixels(drawing_);
+    QPainter p(&target);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), source, sourceRect);
+    p.drawImage(QPoint(0, 0), devicePixels(source), pixels);
     update();
 }
 
 void PictureBox::andIntoDrawing(const QImage& source) {
-    ensureDrawingSize();
-    QPainter p(&drawing_);
+    const qreal ratio = drawing_.isNull() ? source.devicePixelRatio() : drawing_.devicePixelRatio();
+    ensureDrawingSize(ratio);
+    QImage picture = source.convertToFormat(QImage::Format_RGB32);
+    // A picture of another ratio is brought to the buffer's first, so that
+    // the AND still meets pixel with pixel.
+    if (picture.devicePixelRatio() != ratio)
+        picture = picture.scaled((picture.deviceIndependentSize() * ratio).toSize(),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage target = devicePixels(drawing_);
+    QPainter p(&target);
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    p.drawImage(QPoint(0, 0), source.convertToFormat(QImage::Format_RGB32));
+    p.drawImage(QPoint(0, 0), devicePixels(picture));
     update();
 }
 
@@ -161,7 +193,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     if (keepsDrawing_ && !drawing_.isNull())
-        ensureDrawingSize();
+        ensureDrawingSize(drawing_.devicePixelRatio());
     QWidget::resizeEvent(event);
 }
 

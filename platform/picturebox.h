@@ -35,12 +35,16 @@ public:
     assets::Unit unit() const;
 
     // Drawing kept across repaints: a persistent buffer the size of the box.
+    // It takes the device pixel ratio of the pictures drawn into it, so on a
+    // screen of twice the pixel density it holds twice the pixels each way
+    // and what is drawn stays as sharp as the pictures.
     void setKeepsDrawing(bool keeps) { keepsDrawing_ = keeps; }
     bool keepsDrawing() const { return keepsDrawing_; }
-    // Copies part of a picture into the buffer at (0, 0), pixel for pixel.
+    // Copies part of a picture into the buffer at (0, 0), device pixel for
+    // device pixel; sourceRect is in the picture's device-independent pixels.
     void copyIntoDrawing(const QImage& source, const QRect& sourceRect);
-    // Combines a picture with the buffer at (0, 0) by the AND of each pixel's
-    // 24-bit colour: where the picture is white the buffer shows through.
+    // Combines a picture with the buffer at (0, 0) by the AND of each device
+    // pixel's 24-bit colour: where the picture is white the buffer shows through.
     void andIntoDrawing(const QImage& source);
     const QImage& drawing() const { return drawing_; }
 
@@ -74,7 +78,7 @@ protected:
 
 private:
     QPointF inOwnUnit(QPointF pixels) const;
-    void ensureDrawingSize();
+    void ensureDrawingSize(qreal ratio);
 
     QPixmap picture_;
     QColor backColour_;

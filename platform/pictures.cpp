@@ -3,6 +3,7 @@
 #include "assets/catalogue.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 namespace tt::platform {
 
@@ -18,6 +19,19 @@ std::map<std::string, QPixmap, std::less<>>& cache() {
     return pictures;
 }
 
+// Where a device pixel is smaller than a pixel, the pictures painted at twice
+// the size are shown at their designed size, so their lettering is sharp and
+// the windows keep their layout.
+bool wantsSharperPictures() {
+    return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1;
+}
+
+QPixmap sharperPicture(std::string_view id) {
+    QPixmap pixmap(QString::fromStdString(assets::ResourcePath2x(id)));
+    pixmap.setDevicePixelRatio(2);
+    return pixmap;
+}
+
 } // namespace
 
 void setPictureLoader(PictureLoader loader) {
@@ -29,7 +43,9 @@ LoadedPicture loadFromResources(std::string_view id) {
     const QString path = QString::fromStdString(assets::ResourcePath(id));
     if (!QFile::exists(path))
         return {{}, PictureError::NotFound, QStringLiteral("File not found: ") + path};
-    QPixmap pixmap(path);
+    QPixmap pixmap = wantsSharperPictures() ? sharperPicture(id) : QPixmap();
+    if (pixmap.isNull())
+        pixmap.load(path);
     if (pixmap.isNull())
         return {{}, PictureError::Invalid, QStringLiteral("Invalid picture: ") + path};
     return {pixmap, PictureError::None, {}};

@@ -9,8 +9,8 @@
 #include "assets/catalogue.h"
 #include "tools/painter/common.h"
 #include "tools/painter/painter.h"
+#include "tools/painter/png_file.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,18 +155,13 @@ std::optional<std::vector<Painted>> paintAll(const Options& o) {
     return painted;
 }
 
-// The program's bitmaps are 24-bit; only the icon keeps its transparent
-// corners. The pictures are compiled into the program, so they are
-// compressed as hard as PNG goes.
+// The program's bitmaps are opaque; only the icon keeps its transparent
+// corners. They are compiled into the program, so they are made as small as
+// PNG allows.
 QByteArray encodePng(const PictureSpec& spec, const QImage& image) {
     const bool keepsAlpha = spec.id == "Icon";
-    const QImage out =
-        image.convertToFormat(keepsAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    out.save(&buffer, "PNG", 0);
-    return bytes;
+    return tt::painter::compactPng(
+        image.convertToFormat(keepsAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32));
 }
 
 // Leaves a file alone when its bytes would not change, so nothing that
@@ -195,8 +190,12 @@ bool writePictures(const std::vector<Painted>& painted, const QString& outDir) {
                                             std::pair{QStringLiteral("@2x"), &p.image2x}}) {
             const QString alias = QStringLiteral("pics/%1%2.png").arg(idOf(*p.spec), suffix);
             const QString path = outDir + QLatin1Char('/') + alias;
-            if (!QDir().mkpath(QFileInfo(path).path()) ||
-                !writeIfChanged(path, encodePng(*p.spec, *image))) {
+            const QByteArray bytes = encodePng(*p.spec, *image);
+            if (bytes.isEmpty()) {
+                fail(QStringLiteral("cannot encode %1").arg(alias));
+                return false;
+            }
+            if (!QDir().mkpath(QFileInfo(path).path()) || !writeIfChanged(path, bytes)) {
                 return false;
             }
             qrc += QStringLiteral("  <file alias=\"%1\">%2</file>\n")
