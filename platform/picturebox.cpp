@@ -3,6 +3,7 @@
 #include "platform/units.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -208,8 +209,13 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && rect().contains(event->position().toPoint());
-    if (event->buttons() == Qt::NoButton)
+    if (event->buttons() == Qt::NoButton) {
         pressed_ = false;
+        if (releaseOwed_) {
+            releaseOwed_ = false;
+            qApp->removeEventFilter(this);
+        }
+    }
     QPointer<PictureBox> alive(this);
     emit mouseUp(event->button(), inOwnUnit(event->position()));
     if (click && alive)
@@ -223,7 +229,28 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 bool PictureBox::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && isWindow())
         emit activated();
+    // Qt forgets which widget holds the pointer once that widget is hidden,
+    // and hands the release to whatever lies under the pointer. The box that
+    // was pressed (an arrow hiding itself at the end of the page) must still
+    // hear its release, so it listens for it at the window.
+    if (event->type() == QEvent::Hide && pressed_ && !isWindow() && !releaseOwed_) {
+        releaseOwed_ = true;
+        qApp->installEventFilter(this);
+    }
     return QWidget::event(event);
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
+    if (releaseOwed_ && watched->isWindowType() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() == Qt::NoButton) {
+            pressed_ = false;
+            releaseOwed_ = false;
+            qApp->removeEventFilter(this);
+        }
+        emit mouseUp(mouse->button(), inOwnUnit(mapFromGlobal(mouse->globalPosition())));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace tt::platform

@@ -74,6 +74,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -86,6 +87,8 @@ private:
     bool fits_ = true;
     bool keepsDrawing_ = false;
     bool pressed_ = false;
+    // Hidden under a held press: the release is still this box's.
+    bool releaseOwed_ = false;
 };
 
 } // namespace tt::platform
