@@ -138,10 +138,11 @@ void PictureBox::andIntoDrawing(const QImage& source) {
     ensureDrawingSize(ratio);
     QImage picture = source.convertToFormat(QImage::Format_RGB32);
     // A picture of another ratio is brought to the buffer's first, so that
-    // the AND still meets pixel with pixel.
+    // the AND still meets pixel with pixel; repeating its pixels keeps its
+    // white exactly white.
     if (picture.devicePixelRatio() != ratio)
         picture = picture.scaled((picture.deviceIndependentSize() * ratio).toSize(),
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                                 Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QImage target = devicePixels(drawing_);
     QPainter p(&target);
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);

@@ -142,6 +142,49 @@ TEST(PictureBox, AndingAPictureLetsThePageShowWhereThePictureIsWhite) {
     EXPECT_EQ(box.drawing().pixel(1, 0) & 0xFFFFFF, 0u);
 }
 
+// On a screen of twice the pixel density the pictures have ratio 2: the
+// drawing takes it and combines their device pixels, so nothing is blurred.
+TEST(PictureBox, ADrawingOfSharpPicturesCombinesTheirDevicePixels) {
+    QImage page(8, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x)
+            page.setPixel(x, y, qRgb(0x10 + 0x1E * x, 0x50 + 0x60 * y, 0xC3));
+    page.setDevicePixelRatio(2);
+    QImage name(4, 2, QImage::Format_RGB32);
+    const QRgb ink[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(0xF0, 0x0F, 0xFF),
+                        qRgb(255, 255, 255)};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            name.setPixel(x, y, ink[(x + y) % 4]);
+    name.setDevicePixelRatio(2);
+
+    PictureBox box;
+    box.setKeepsDrawing(true);
+    box.resize(2, 1);
+    box.copyIntoDrawing(page, QRect(1, 0, 2, 1));
+    box.andIntoDrawing(name);
+    ASSERT_EQ(box.drawing().size(), QSize(4, 2));
+    EXPECT_EQ(box.drawing().devicePixelRatio(), 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(box.drawing().pixel(x, y) & 0xFFFFFF,
+                      page.pixel(2 + x, y) & name.pixel(x, y) & 0xFFFFFF)
+                << x << "," << y;
+
+    // A picture of the ordinary density covers two device pixels each way
+    // with each of its pixels.
+    QImage plain(2, 1, QImage::Format_RGB32);
+    plain.setPixel(0, 0, qRgb(0, 0, 0));
+    plain.setPixel(1, 0, qRgb(255, 255, 255));
+    const QImage before = box.drawing().copy();
+    box.andIntoDrawing(plain);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(box.drawing().pixel(x, y) & 0xFFFFFF,
+                      x < 2 ? 0u : before.pixel(x, y) & 0xFFFFFF)
+                << x << "," << y;
+}
+
 TEST(PictureBox, AHiddenCloneCopiesPlacePictureAndSettings) {
     PictureBox strip;
     strip.setUnit(Unit::Pixels);
