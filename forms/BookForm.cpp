@@ -67,10 +67,13 @@ void BookForm::Initialize() {
 }
 
 // The strip's 28 slots, each one place further left, out of view until the
-// name fills them.
+// name fills them. Most letters are wider than the 48 pixels between slots,
+// so each slot lies under the one before it: the first empty slot, which
+// keeps the size of the letter it last held, never covers the newest letter.
 void BookForm::Load() {
     for (int i = 1; i < ComposedName::NameSlots; ++i) {
         PictureBox* copy = slot(0)->cloneHidden();
+        copy->stackUnder(slot(i - 1));
         copy->setKeepsDrawing(true);
         controls_.add("nDigits", i, copy);
         platform::Move(copy, platform::Left(slot(i - 1)) - SlotSpacing, 0);

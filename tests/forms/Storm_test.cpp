@@ -532,6 +532,33 @@ protected:
         }
     }
 
+    // Now and then, what the user sees: each letter in view shows its key's
+    // picture, pixel for pixel, where no neighbour or scroll button lies on it.
+    void checkStripPixels() {
+        const QImage seen = box("picName")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int n = static_cast<int>(run->name.size());
+        for (int s = 0; s < n; ++s) {
+            const QRect place = slot(s)->geometry();
+            if (place.left() < FirstInView || place.left() > LastInView)
+                continue;
+            QRegion own = QRegion(place) & QRegion(seen.rect());
+            // Neighbouring letters overlap by a few pixels; an empty slot
+            // must never lie over a letter.
+            for (int t = 0; t < n; ++t)
+                if (t != s)
+                    own -= slot(t)->geometry();
+            for (const char* button : {"MovLeft", "MovRight"})
+                own -= box(button)->geometry();
+            const QImage letter = key(run->name[static_cast<std::size_t>(s)])
+                                      ->picture()
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+            for (const QRect& r : own)
+                expect(seen.copy(r) == letter.copy(r.translated(-place.topLeft())),
+                       "the strip does not show letter " + std::to_string(s));
+        }
+    }
+
     void checkTips() {
         int shown = 0;
         for (int k = 1; k < tt::LetterTotal; ++k) {
@@ -764,9 +791,11 @@ protected:
         expect(f.endings <= 1, "ended twice");
     }
 
-    std::string check() {
+    std::string check(int event) {
         problems.str({});
         checkName();
+        if (event % 500 == 0)
+            checkStripPixels();
         checkTips();
         checkButtonsAndTimers();
         checkBooklet();
@@ -805,7 +834,7 @@ TEST_F(Storm, EveryEventLeavesTheWindowsInAStateTheProgramAllows) {
     for (int event = 0; event < events; ++event) {
         const int pagesBefore = static_cast<int>(run->fake.webPages.size());
         step();
-        const std::string problem = check();
+        const std::string problem = check(event);
         ASSERT_EQ(problem, "") << "seed " << seed << ", event " << event << ", run " << reach.runs
                                << traceText();
         if (run->fake.endings == 0)
@@ -846,6 +875,31 @@ TEST_F(BookFormTest, AnArrowThatHidItselfStillHearsItsRelease) {
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("Picture2"));
     EXPECT_FALSE(form->Timer1().running());
     EXPECT_EQ(box("Pic", 0)->y(), 0);
+}
+
+// Found by the storm: a slot that was emptied keeps the width of its letter,
+// three pixels more than the spacing, and lay over the newest letter's edge.
+TEST_F(BookFormTest, TheFirstEmptySlotDoesNotCoverTheNewestLetter) {
+    openKeyboard();
+    type({1, 2, 3});
+    fake.answers = {true};
+    click(slot(2));
+    ASSERT_EQ(form->composedName().LetterCount(), 2);
+    ASSERT_EQ(slot(1)->x(), 8);
+    ASSERT_GT(slot(2)->geometry().right(), slot(1)->x());
+
+    const QImage letter = pixels(key(2)->picture());
+    const QRect edge(0, 0, slot(2)->geometry().right() + 1 - slot(1)->x(), letter.height());
+    const QImage strip = seen(box("picName"));
+    const QRgb background = strip.pixel(box("picName")->width() - 1, 0);
+    bool edgeDrawn = false;
+    for (int y = 0; y < edge.height(); ++y)
+        for (int x = 0; x < edge.width(); ++x)
+            edgeDrawn |= letter.pixel(x, y) != background;
+    ASSERT_TRUE(edgeDrawn) << "the letter's edge would not show anyway";
+    const QRect shownEdge = edge.translated(slot(1)->pos()).intersected(strip.rect());
+    EXPECT_TRUE(strip.copy(shownEdge) == letter.copy(shownEdge.translated(-slot(1)->pos())))
+        << "the newest letter's left edge is covered";
 }
 
 } // namespace
