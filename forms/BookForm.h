@@ -68,6 +68,7 @@ private:
     void openFirstSection();
     void openSingleSection(platform::PictureBox* tab, int highlighted, int page, bool longPage);
     void showKeyboard();
+    void releaseHiddenPages();
     void Timer1Timer();
     void scrollPages(int step);
     bool givePage(platform::PictureBox* pageBox, int page);

@@ -101,6 +101,7 @@ void BookForm::openSingleSection(PictureBox* tab, int highlighted, int page, boo
     pageCount_ = 1;
     Selection(tab, highlighted);
     Visibility(false);
+    releaseHiddenPages();
     box("picFind")->hide();
     PictureBox* first = controls_.box("Pic", 0);
     first->show();
@@ -114,7 +115,17 @@ void BookForm::openSingleSection(PictureBox* tab, int highlighted, int page, boo
 void BookForm::showKeyboard() {
     Selection(box("Picture5"), 10);
     Visibility(false);
+    releaseHiddenPages();
     box("picFind")->show();
+}
+
+// A page out of view gives its picture up, so only the open section's pages
+// stay decoded; the section's next opening gives every page anew.
+void BookForm::releaseHiddenPages() {
+    for (int i = 0; i < FirstSectionPages; ++i) {
+        if (PictureBox* page = controls_.box("Pic", i); page && page->isHidden())
+            page->clearPicture();
+    }
 }
 
 void BookForm::Timer1Timer() {

@@ -78,6 +78,8 @@ void ResultsForm::LoadRows() {
     for (int i = 1; i <= count; ++i)
         LoadRow(i, search_.entry(i));
     HideRowsFrom(count + 1);
+    // The rows keep their own copies; the page is taken afresh next time.
+    page_ = QImage();
 }
 
 void ResultsForm::LoadRow(int i, std::string_view entry) {

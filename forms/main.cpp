@@ -7,8 +7,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are big allocations. Served by mmap they go back to the system
+    // as soon as a window lets them go; glibc would otherwise raise the
+    // threshold at the first such release and keep later ones in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // The pictures sit in an archive member no code refers to by name.
     Q_INIT_RESOURCE(pictures);
     QApplication app(argc, argv);

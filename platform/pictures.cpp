@@ -26,8 +26,28 @@ bool wantsSharperPictures() {
     return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1;
 }
 
+// A big picture that no window holds any more is let go; the next use
+// decodes it again. The booklet's pages alone take megabytes, and only the
+// open section's are on screen. A picture still held keeps its identity.
+constexpr qint64 BigPicturePixels = 64 * 1024;
+
+void releaseUnheldBigPictures() {
+    std::erase_if(cache(), [](const auto& entry) {
+        const QPixmap& picture = entry.second;
+        return picture.isDetached() &&
+               qint64(picture.width()) * picture.height() >= BigPicturePixels;
+    });
+}
+
+// Decoded past Qt's own pixmap cache, which would keep every file's picture
+// up to its ten megabytes whether a window holds it or not: the cache above
+// is the only one.
+QPixmap decoded(const QString& path) {
+    return QPixmap::fromImage(QImage(path));
+}
+
 QPixmap sharperPicture(std::string_view id) {
-    QPixmap pixmap(QString::fromStdString(assets::ResourcePath2x(id)));
+    QPixmap pixmap = decoded(QString::fromStdString(assets::ResourcePath2x(id)));
     pixmap.setDevicePixelRatio(2);
     return pixmap;
 }
@@ -45,7 +65,7 @@ LoadedPicture loadFromResources(std::string_view id) {
         return {{}, PictureError::NotFound, QStringLiteral("File not found: ") + path};
     QPixmap pixmap = wantsSharperPictures() ? sharperPicture(id) : QPixmap();
     if (pixmap.isNull())
-        pixmap.load(path);
+        pixmap = decoded(path);
     if (pixmap.isNull())
         return {{}, PictureError::Invalid, QStringLiteral("Invalid picture: ") + path};
     return {pixmap, PictureError::None, {}};
@@ -54,6 +74,7 @@ LoadedPicture loadFromResources(std::string_view id) {
 LoadedPicture LoadPicture(std::string_view id) {
     if (auto it = cache().find(id); it != cache().end())
         return {it->second, PictureError::None, {}};
+    releaseUnheldBigPictures();
     LoadedPicture loaded = loaderInForce() ? loaderInForce()(id) : loadFromResources(id);
     if (loaded.error == PictureError::None)
         cache().emplace(std::string(id), loaded.pixmap);

@@ -1,6 +1,8 @@
 // The program's pictures, compiled into it and decoded on first use. A picture
-// id always gives the same picture object, so "does this box show that very
-// picture" is a question of identity (SamePicture), as the windows ask it.
+// id always gives the same picture object while anything holds it, so "does
+// this box show that very picture" is a question of identity (SamePicture), as
+// the windows ask it. A big picture that nothing holds any more is let go and
+// decoded again when it is next needed.
 // Where the application's device pixel ratio is above 1 a picture comes with
 // twice its pixels each way and a device pixel ratio of 2: its size in
 // device-independent pixels is always the catalogue's.

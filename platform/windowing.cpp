@@ -1,9 +1,11 @@
 #include "platform/windowing.h"
 
+#include "assets/catalogue.h"
 #include "platform/pictures.h"
 #include "platform/units.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QScreen>
 #include <cmath>
@@ -101,10 +103,51 @@ static PictureBox* makeBox(const ControlDesign& d) {
     box->setKeepsDrawing(d.keepsDrawing);
     box->setBackColour(fromBgr(d.backColour));
     box->setUnit(d.unit);
-    if (!d.picture.empty())
-        box->setPicture(Picture(d.picture));
     return box;
 }
+
+namespace {
+
+// Gives a box its designed picture when it is first shown. Most of what a
+// window builds stands hidden at first (the keyboard, the tips, the booklet
+// pages), and decoding it all would only slow the start and fill memory.
+class PictureOnFirstShow : public QObject {
+public:
+    PictureOnFirstShow(PictureBox* box, std::string_view id) : QObject(box), id_(id) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* box = static_cast<PictureBox*>(watched);
+            box->removeEventFilter(this);
+            // Whatever the window gave the box meanwhile stands.
+            if (!box->hasPicture())
+                box->setPicture(Picture(id_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::string id_;
+};
+
+// A box that starts in view gets its picture now; one that starts hidden,
+// itself or in a hidden container, when it first comes into view, taking
+// the picture's size meanwhile where it fits its picture.
+void givePicture(QWidget* window, PictureBox* box, const ControlDesign& d) {
+    if (box->isVisibleTo(window)) {
+        box->setPicture(Picture(d.picture));
+        return;
+    }
+    if (const assets::PictureSpec* spec = assets::FindPicture(d.picture); spec && d.fits)
+        box->resize(spec->width, spec->height);
+    new PictureOnFirstShow(box, d.picture);
+}
+
+} // namespace
 
 QFont labelFont(double points, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -156,15 +199,15 @@ Controls buildControls(QWidget* window, const WindowDesign& design) {
         QWidget* container = d.container.empty() ? window : controls.find(d.container);
         QWidget* w = made[i];
         w->setParent(container);
-        const bool keepSize = d.kind == assets::ControlKind::PictureBox &&
-                              static_cast<PictureBox*>(w)->fits() &&
-                              static_cast<PictureBox*>(w)->hasPicture();
-        const QRect r(pixels(d.left), pixels(d.top), pixels(d.width), pixels(d.height));
-        if (keepSize)
-            w->move(r.topLeft());
-        else
-            w->setGeometry(r);
+        // A box that fits its picture takes the picture's size when given it.
+        w->setGeometry(pixels(d.left), pixels(d.top), pixels(d.width), pixels(d.height));
         w->setVisible(d.visible);
+    }
+    // Only now is it known which boxes start hidden.
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        const ControlDesign& d = design.controls[i];
+        if (d.kind == assets::ControlKind::PictureBox && !d.picture.empty())
+            givePicture(window, static_cast<PictureBox*>(made[i]), d);
     }
     return controls;
 }

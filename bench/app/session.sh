@@ -4,7 +4,8 @@
 # the pointer, then ten quiet seconds; the About windows opened and put away,
 # then ten quiet seconds more. Reports the CPU time and wake-ups of each quiet
 # spell and the peak resident memory, beside the minimal Qt Widgets program
-# showing its one window.
+# showing its one window (idle, and woken every 10 ms as the About box's
+# animation wakes the program).
 #
 #   bench/app/session.sh BUILD_DIR [QUIET_SECONDS]
 set -euo pipefail
@@ -99,6 +100,14 @@ floor_kib=$(peak_kib "$minimal_pid")
 kill "$minimal_pid"
 wait "$minimal_pid" 2>/dev/null || true
 
+# The floor of the About box's animation: a program woken every 10 ms.
+"$minimal" --tick-ms 10 &
+ticking_pid=$!
+wait_shown "Minimal Qt window"
+read -r ticking_cpu ticking_wakeups < <(quiet_spell "$ticking_pid")
+kill "$ticking_pid"
+wait "$ticking_pid" 2>/dev/null || true
+
 "$program" &
 pid=$!
 wait_shown "Melkrin Tallimar"
@@ -131,4 +140,6 @@ wait "$pid" 2>/dev/null || true
 echo "memory: peak ${peak} KiB after every window beside ${floor_kib} KiB;" \
      "ratio $(ratio "$peak" "$floor_kib") (target at most 1.5); ${startup_kib} KiB once the main window was up"
 echo "idle before About: ${before_cpu} ms CPU/s, ${before_wakeups} context switches/s (target no wake-ups of our own)"
-echo "idle after About: ${after_cpu} ms CPU/s, ${after_wakeups} context switches/s (target under 1 ms CPU/s)"
+echo "idle after About: ${after_cpu} ms CPU/s, ${after_wakeups} context switches/s (target under 1 ms CPU/s);" \
+     "a minimal program ticking every 10 ms: ${ticking_cpu} ms CPU/s, ${ticking_wakeups} context switches/s;" \
+     "ratio $(ratio "$after_cpu" "$ticking_cpu")"
