@@ -103,10 +103,9 @@ TEST_F(Memory, ResultsWindowOpenedAndClosedLeavesNothing) {
 
 TEST_F(Memory, SectionsOpenedOverAndOverMakeNoNewPages) {
     expectNoGrowth("every section opened", [this] {
-        for (const char* tab : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"}) {
+        for (const char* tab : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"})
             click(box(tab));
-            settle();
-        }
+        settle();
         // A little scrolling on the way, as a reader would.
         click(box("Picture1"));
         QTest::mousePress(box("MovDown"), Qt::LeftButton);

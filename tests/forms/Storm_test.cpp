@@ -42,10 +42,10 @@ constexpr int TipOffset = 380; // twips
 constexpr const char* DeleteQuestion = "Do you want to delete this character.";
 
 // The offscreen platform cannot raise a window and says so at every showing.
+QtMessageHandler otherMessages = nullptr;
 void quietAboutRaising(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    static const QtMessageHandler passOn = qInstallMessageHandler(nullptr);
-    if (!text.contains(QLatin1String("does not support raise()")))
-        passOn(type, context, text);
+    if (!text.contains(QLatin1String("does not support raise()")) && otherMessages)
+        otherMessages(type, context, text);
 }
 
 unsigned long envNumber(const char* name, unsigned long fallback) {
@@ -122,7 +122,7 @@ struct ProgramRun {
 class Storm : public testing::Test {
 protected:
     void SetUp() override {
-        qInstallMessageHandler(quietAboutRaising);
+        otherMessages = qInstallMessageHandler(quietAboutRaising);
         seed = static_cast<unsigned>(envNumber("TT_STORM_SEED", DefaultSeed));
         events = static_cast<int>(envNumber("TT_STORM_EVENTS", DefaultEvents));
         random.seed(seed);
@@ -131,7 +131,7 @@ protected:
     void TearDown() override {
         endRun();
         tt::platform::setServices(nullptr);
-        qInstallMessageHandler(nullptr);
+        qInstallMessageHandler(otherMessages);
     }
 
     // ------------------------------------------------------------ runs
