@@ -7,12 +7,15 @@
 # showing its one window (idle, and woken every 10 ms as the About box's
 # animation wakes the program).
 #
-#   bench/app/session.sh BUILD_DIR [QUIET_SECONDS]
+#   bench/app/session.sh BUILD_DIR [RUNS] [QUIET_SECONDS]
+#
+# Prints the medians of RUNS sessions (3 by default).
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/desktop.sh"
-build=${1:?usage: session.sh BUILD_DIR [QUIET_SECONDS]}
-quiet=${2:-10}
+build=${1:?usage: session.sh BUILD_DIR [RUNS] [QUIET_SECONDS]}
+runs=${2:-3}
+quiet=${3:-10}
 
 program="$build/forms/torvane-tallimar"
 minimal="$build/bench/app/tt-minimal-window"
@@ -90,52 +93,71 @@ quiet_spell() {
 
 peak_kib() { awk '/^VmHWM/ { print $2 }' /proc/"$1"/status; }
 
+# One session of each program; prints its nine figures on one line.
+one_session() {
+    "$minimal" &
+    local minimal_pid=$!
+    wait_shown "Minimal Qt window"
+    sleep 1
+    local floor_kib
+    floor_kib=$(peak_kib "$minimal_pid")
+    kill "$minimal_pid"
+    wait "$minimal_pid" 2>/dev/null || true
+
+    # The floor of the About box's animation: a program woken every 10 ms.
+    "$minimal" --tick-ms 10 &
+    local ticking_pid=$!
+    wait_shown "Minimal Qt window"
+    local ticking
+    ticking=$(quiet_spell "$ticking_pid")
+    kill "$ticking_pid"
+    wait "$ticking_pid" 2>/dev/null || true
+
+    "$program" &
+    pid=$!
+    wait_shown "Melkrin Tallimar"
+    sleep 1
+    local startup_kib
+    startup_kib=$(peak_kib "$pid")
+    for tab in 1 2 3 4 5; do click_tab "$tab"; done
+    click_find
+    dismiss_notice
+    click_key alif
+    click_find
+    dismiss_notice
+    click_key lam
+    click_key lam
+    click_key ha
+    click_find
+    wait_shown "Your Tallimar"
+    local before
+    before=$(quiet_spell "$pid")
+
+    click $((main_x + 479)) $((main_y + 15))
+    wait_shown "About Programmer"
+    click $(((1024 - 458) / 2 + 10)) $(((768 - 198) / 2 + 10))
+    wait_gone "About Programmer"
+    click $((344 + 300)) $((251 + 240))
+    wait_gone "About Torvane Tallimar"
+    local after peak
+    after=$(quiet_spell "$pid")
+    peak=$(peak_kib "$pid")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$peak $floor_kib $startup_kib $before $after $ticking"
+}
+
+# The median of one column of the sessions' lines.
+column() { median $(awk -v c="$1" '{ print $c }' <<<"$sessions"); }
+
 start_desktop
-
-"$minimal" &
-minimal_pid=$!
-wait_shown "Minimal Qt window"
-sleep 1
-floor_kib=$(peak_kib "$minimal_pid")
-kill "$minimal_pid"
-wait "$minimal_pid" 2>/dev/null || true
-
-# The floor of the About box's animation: a program woken every 10 ms.
-"$minimal" --tick-ms 10 &
-ticking_pid=$!
-wait_shown "Minimal Qt window"
-read -r ticking_cpu ticking_wakeups < <(quiet_spell "$ticking_pid")
-kill "$ticking_pid"
-wait "$ticking_pid" 2>/dev/null || true
-
-"$program" &
-pid=$!
-wait_shown "Melkrin Tallimar"
-sleep 1
-startup_kib=$(peak_kib "$pid")
-for tab in 1 2 3 4 5; do click_tab "$tab"; done
-click_find
-dismiss_notice
-click_key alif
-click_find
-dismiss_notice
-click_key lam
-click_key lam
-click_key ha
-click_find
-wait_shown "Your Tallimar"
-read -r before_cpu before_wakeups < <(quiet_spell "$pid")
-
-click $((main_x + 479)) $((main_y + 15))
-wait_shown "About Programmer"
-click $(((1024 - 458) / 2 + 10)) $(((768 - 198) / 2 + 10))
-wait_gone "About Programmer"
-click $((344 + 300)) $((251 + 240))
-wait_gone "About Torvane Tallimar"
-read -r after_cpu after_wakeups < <(quiet_spell "$pid")
-peak=$(peak_kib "$pid")
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+sessions=
+for _ in $(seq "$runs"); do
+    sessions+="$(one_session)"$'\n'
+done
+peak=$(column 1) floor_kib=$(column 2) startup_kib=$(column 3)
+before_cpu=$(column 4) before_wakeups=$(column 5) after_cpu=$(column 6) after_wakeups=$(column 7)
+ticking_cpu=$(column 8) ticking_wakeups=$(column 9)
 
 echo "memory: peak ${peak} KiB after every window beside ${floor_kib} KiB;" \
      "ratio $(ratio "$peak" "$floor_kib") (target at most 1.5); ${startup_kib} KiB once the main window was up"
@@ -143,3 +165,6 @@ echo "idle before About: ${before_cpu} ms CPU/s, ${before_wakeups} context switc
 echo "idle after About: ${after_cpu} ms CPU/s, ${after_wakeups} context switches/s (target under 1 ms CPU/s);" \
      "a minimal program ticking every 10 ms: ${ticking_cpu} ms CPU/s, ${ticking_wakeups} context switches/s;" \
      "ratio $(ratio "$after_cpu" "$ticking_cpu")"
+echo "  (medians of $runs sessions; each line: peak, floor, at start-up in KiB, then CPU ms/s and switches/s" \
+     "before About, after About, minimal ticking)"
+sed 's/^/  /' <<<"${sessions%$'\n'}"
