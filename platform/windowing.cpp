@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QResource>
 #include <QScreen>
 #include <cmath>
 
@@ -215,8 +216,17 @@ Controls buildControls(QWidget* window, const WindowDesign& design) {
 void loadProgramFonts() {
     static const bool loaded = [] {
         initFontResources();
-        for (const char* f : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+        for (const char* f : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"}) {
+            // Used where the program carries it: read as a file, each font
+            // would be copied whole into memory, when a few glyphs are drawn.
+            const QResource font(QString::fromLatin1(f));
+            if (font.compressionAlgorithm() == QResource::NoCompression && font.data())
+                QFontDatabase::addApplicationFontFromData(
+                    QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                            static_cast<qsizetype>(font.size())));
+            else
+                QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+        }
         return true;
     }();
     Q_UNUSED(loaded);
