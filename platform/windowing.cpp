@@ -143,8 +143,8 @@ void givePicture(QWidget* window, PictureBox* box, const ControlDesign& d) {
         box->setPicture(Picture(d.picture));
         return;
     }
-    if (const assets::PictureSpec* spec = assets::FindPicture(d.picture); spec && d.fits)
-        box->resize(spec->width, spec->height);
+    if (const assets::PictureSpec* entry = assets::FindPicture(d.picture); entry && d.fits)
+        box->resize(entry->width, entry->height);
     new PictureOnFirstShow(box, d.picture);
 }
 
