@@ -7,6 +7,7 @@
 #include "core/numerology.h"
 #include "forms/BookForm.h"
 #include "forms/ResultsForm.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/windowing.h"
 
@@ -114,6 +115,18 @@ void FirstFindUntilResultsPainted(benchmark::State& state) {
     }
 }
 BENCHMARK(FirstFindUntilResultsPainted)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// As at the program's first search: the results page and the Names'
+// pictures are decoded too.
+void FirstFindWithPicturesUndecoded(benchmark::State& state) {
+    auto form = composeSixtySix();
+    for (auto _ : state) {
+        delete form->resultsWindow();
+        tt::platform::setPictureLoader({}); // empties the picture cache
+        state.SetIterationTime(findUntilResultsPainted(*form));
+    }
+}
+BENCHMARK(FirstFindWithPicturesUndecoded)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void RepeatedFindUntilResultsPainted(benchmark::State& state) {
     auto form = composeSixtySix();
