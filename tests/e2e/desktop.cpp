@@ -192,7 +192,12 @@ QString Desktop::saveLastScreenshot(const QString& name) const {
 }
 
 QStringList Desktop::openedPages() const {
-    QFile f(dir_.filePath(QStringLiteral("pages")));
+    const QString path = dir_.filePath(QStringLiteral("pages"));
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() && !QFile::exists(path))
+        QThread::msleep(20);
+    QThread::msleep(500);
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);

@@ -46,7 +46,9 @@ public:
     // Keeps the last screenshot beside the test's log, for a failure.
     QString saveLastScreenshot(const QString& name) const;
 
-    // The web pages the stand-in browser was asked to open.
+    // The web pages the stand-in browser was asked to open. The browser is
+    // started detached and may write after the program has ended, so this
+    // waits for a first page and then a little longer for any second one.
     QStringList openedPages() const;
 
 private:
