@@ -115,8 +115,14 @@ QString Desktop::xdotool(const QStringList& args, int timeoutMs) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+// xdotool's own --sync waits for a motion, which never comes when the
+// pointer already rests there; poll the pointer's place instead.
 void Desktop::moveTo(int x, int y) {
-    xdotool({"mousemove", "--sync", QString::number(x), QString::number(y)});
+    xdotool({"mousemove", QString::number(x), QString::number(y)});
+    const QString there = QStringLiteral("X=%1\nY=%2").arg(x).arg(y);
+    const QDeadlineTimer deadline(2000);
+    while (!deadline.hasExpired() && !xdotool({"getmouselocation", "--shell"}).startsWith(there))
+        QThread::msleep(10);
 }
 
 void Desktop::press(int x, int y, int button) {
