@@ -7,7 +7,7 @@ namespace tt::assets {
 
 namespace {
 
-constexpr PictureSpec Pictures[] = {
+constexpr CatalogueEntry Pictures[] = {
     // The main window
     {"BookForm", 529, 517},
     {"Icon", 48, 48},
@@ -125,13 +125,13 @@ constexpr PictureSpec Pictures[] = {
 
 } // namespace
 
-std::span<const PictureSpec> Catalogue() {
+std::span<const CatalogueEntry> Catalogue() {
     return Pictures;
 }
 
-const PictureSpec* FindPicture(std::string_view id) {
+const CatalogueEntry* FindPicture(std::string_view id) {
     const auto it = std::find_if(std::begin(Pictures), std::end(Pictures),
-                                 [id](const PictureSpec& p) { return p.id == id; });
+                                 [id](const CatalogueEntry& p) { return p.id == id; });
     return it == std::end(Pictures) ? nullptr : &*it;
 }
 

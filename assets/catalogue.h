@@ -19,17 +19,17 @@
 
 namespace tt::assets {
 
-struct PictureSpec {
+struct CatalogueEntry {
     std::string_view id;
     int width;
     int height;
 };
 
 // Every picture of the program, in a stable order.
-std::span<const PictureSpec> Catalogue();
+std::span<const CatalogueEntry> Catalogue();
 
 // The entry of a picture id, or nullptr when there is none.
-const PictureSpec* FindPicture(std::string_view id);
+const CatalogueEntry* FindPicture(std::string_view id);
 
 // "CrossL", 3 -> "CrossL/3".
 std::string PictureId(std::string_view list, int number);

@@ -143,7 +143,7 @@ void givePicture(QWidget* window, PictureBox* box, const ControlDesign& d) {
         box->setPicture(Picture(d.picture));
         return;
     }
-    if (const assets::PictureSpec* entry = assets::FindPicture(d.picture); entry && d.fits)
+    if (const assets::CatalogueEntry* entry = assets::FindPicture(d.picture); entry && d.fits)
         box->resize(entry->width, entry->height);
     new PictureOnFirstShow(box, d.picture);
 }

@@ -22,8 +22,8 @@ QImage sharpResource(std::string_view id) {
 }
 
 QSize catalogueSize(std::string_view id) {
-    const tt::assets::PictureSpec* spec = tt::assets::FindPicture(id);
-    return spec ? QSize(spec->width, spec->height) : QSize();
+    const tt::assets::CatalogueEntry* listed = tt::assets::FindPicture(id);
+    return listed ? QSize(listed->width, listed->height) : QSize();
 }
 
 class HiDpi : public BookFormTest {

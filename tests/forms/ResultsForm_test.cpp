@@ -27,9 +27,9 @@ struct Row {
 };
 
 QSize NameSize(int k) {
-    const tt::assets::PictureSpec* spec =
+    const tt::assets::CatalogueEntry* listed =
         tt::assets::FindPicture(tt::assets::PictureId("AllPic", k));
-    return spec ? QSize(spec->width, spec->height) : QSize();
+    return listed ? QSize(listed->width, listed->height) : QSize();
 }
 
 QImage Rgb(const QPixmap& pixmap) {

@@ -50,15 +50,15 @@ std::vector<std::string> idsTheWindowsUse() {
     return ids;
 }
 
-std::string idOf(const tt::assets::PictureSpec& spec) {
-    return std::string(spec.id);
+std::string idOf(const tt::assets::CatalogueEntry& listed) {
+    return std::string(listed.id);
 }
 
 TEST(Catalogue, HoldsEveryPictureTheWindowsUseOnceAndNothingElse) {
     const std::vector<std::string> wanted = idsTheWindowsUse();
     std::map<std::string, int> seen;
-    for (const auto& spec : Catalogue()) {
-        ++seen[idOf(spec)];
+    for (const auto& listed : Catalogue()) {
+        ++seen[idOf(listed)];
     }
     for (const std::string& id : wanted) {
         EXPECT_EQ(seen[id], 1) << id;
@@ -70,9 +70,9 @@ TEST(Catalogue, HoldsEveryPictureTheWindowsUseOnceAndNothingElse) {
 }
 
 TEST(Catalogue, FindsByIdAndNamesResourcePaths) {
-    const auto* spec = FindPicture("mTips/19");
-    ASSERT_NE(spec, nullptr);
-    EXPECT_EQ(spec->id, "mTips/19");
+    const auto* listed = FindPicture("mTips/19");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->id, "mTips/19");
     // Keys without a second Urdu letter have no tip.
     EXPECT_EQ(FindPicture("mTips/4"), nullptr);
     EXPECT_EQ(FindPicture("AllPic/147"), nullptr);
@@ -102,36 +102,36 @@ TEST(Catalogue, SizesAreThoseOfTheWindowDesigns) {
         {"Pics/7", 305, 251},      {"Pics/8", 305, 1467},    {"Pics/10", 305, 984},
     };
     for (const DesignSize& want : sizes) {
-        const auto* spec = FindPicture(want.id);
-        ASSERT_NE(spec, nullptr) << want.id;
-        EXPECT_EQ(spec->width, want.width) << want.id;
-        EXPECT_EQ(spec->height, want.height) << want.id;
+        const auto* listed = FindPicture(want.id);
+        ASSERT_NE(listed, nullptr) << want.id;
+        EXPECT_EQ(listed->width, want.width) << want.id;
+        EXPECT_EQ(listed->height, want.height) << want.id;
     }
 }
 
 TEST(Catalogue, NamePicturesStayWithinTheirRange) {
     for (int n = 1; n <= 146; ++n) {
-        const auto* spec = FindPicture(PictureId("AllPic", n));
-        ASSERT_NE(spec, nullptr) << n;
-        EXPECT_GE(spec->width, 41) << n;
-        EXPECT_LE(spec->width, 109) << n;
-        EXPECT_GE(spec->height, 35) << n;
-        EXPECT_LE(spec->height, 61) << n;
+        const auto* listed = FindPicture(PictureId("AllPic", n));
+        ASSERT_NE(listed, nullptr) << n;
+        EXPECT_GE(listed->width, 41) << n;
+        EXPECT_LE(listed->width, 109) << n;
+        EXPECT_GE(listed->height, 35) << n;
+        EXPECT_LE(listed->height, 61) << n;
     }
 }
 
 TEST(Pictures, EachIsCarriedAtExactlyItsCatalogueSize) {
-    for (const auto& spec : Catalogue()) {
-        const QImage image = load(spec.id);
-        ASSERT_FALSE(image.isNull()) << spec.id;
-        EXPECT_EQ(image.size(), QSize(spec.width, spec.height)) << spec.id;
+    for (const auto& listed : Catalogue()) {
+        const QImage image = load(listed.id);
+        ASSERT_FALSE(image.isNull()) << listed.id;
+        EXPECT_EQ(image.size(), QSize(listed.width, listed.height)) << listed.id;
     }
 }
 
 TEST(Pictures, AreOpaqueExceptTheIconsCorners) {
-    for (const auto& spec : Catalogue()) {
-        if (spec.id != "Icon") {
-            EXPECT_FALSE(load(spec.id).hasAlphaChannel()) << spec.id;
+    for (const auto& listed : Catalogue()) {
+        if (listed.id != "Icon") {
+            EXPECT_FALSE(load(listed.id).hasAlphaChannel()) << listed.id;
         }
     }
     const QImage icon = load("Icon");

@@ -35,11 +35,11 @@ int channelDistance(QRgb a, QRgb b) {
 }
 
 TEST(SharpPictures, EachIsCarriedAtTwiceItsCatalogueSize) {
-    for (const auto& spec : Catalogue()) {
-        const QImage image(QString::fromStdString(ResourcePath2x(spec.id)));
-        ASSERT_FALSE(image.isNull()) << spec.id;
-        EXPECT_EQ(image.size(), QSize(spec.width, spec.height) * 2) << spec.id;
-        EXPECT_EQ(image.hasAlphaChannel(), spec.id == "Icon") << spec.id;
+    for (const auto& listed : Catalogue()) {
+        const QImage image(QString::fromStdString(ResourcePath2x(listed.id)));
+        ASSERT_FALSE(image.isNull()) << listed.id;
+        EXPECT_EQ(image.size(), QSize(listed.width, listed.height) * 2) << listed.id;
+        EXPECT_EQ(image.hasAlphaChannel(), listed.id == "Icon") << listed.id;
     }
 }
 
@@ -73,8 +73,9 @@ double worstBlockDifference(const QImage& small, const QImage& big) {
 constexpr double SameLayout = 16;
 
 TEST(SharpPictures, HaveTheLayoutOfTheirOrdinaryPicture) {
-    for (const auto& spec : Catalogue()) {
-        EXPECT_LT(worstBlockDifference(ordinary(spec.id), sharp(spec.id)), SameLayout) << spec.id;
+    for (const auto& listed : Catalogue()) {
+        EXPECT_LT(worstBlockDifference(ordinary(listed.id), sharp(listed.id)), SameLayout)
+            << listed.id;
     }
 }
 

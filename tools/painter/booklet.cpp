@@ -488,11 +488,11 @@ std::optional<PagePlace> placeOf(int number) {
 std::vector<QSize> sectionSizes(const PagePlace& place) {
     std::vector<QSize> sizes;
     for (int n = place.first; n < place.first + place.count; ++n) {
-        const assets::PictureSpec* spec = assets::FindPicture(assets::PictureId("Pics", n));
-        if (spec == nullptr) {
+        const assets::CatalogueEntry* listed = assets::FindPicture(assets::PictureId("Pics", n));
+        if (listed == nullptr) {
             throw BookletError("the catalogue has no booklet page " + std::to_string(n));
         }
-        sizes.emplace_back(spec->width, spec->height);
+        sizes.emplace_back(listed->width, listed->height);
     }
     return sizes;
 }

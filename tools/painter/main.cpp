@@ -28,7 +28,7 @@
 
 namespace {
 
-using tt::assets::PictureSpec;
+using tt::assets::CatalogueEntry;
 
 struct Options {
     QString assetsDir;
@@ -42,7 +42,7 @@ struct Options {
 constexpr int Scales[] = {1, 2};
 
 struct Painted {
-    const PictureSpec* spec;
+    const CatalogueEntry* listed;
     QImage image;   // at scale 1
     QImage image2x; // at scale 2
 };
@@ -97,33 +97,34 @@ bool isSecondary(std::string_view id) {
                        [id](std::string_view p) { return startsWith(id, p); });
 }
 
-QImage paint(const PictureSpec& spec, const QString& assetsDir, int scale) {
-    const QSize size(spec.width, spec.height);
-    if (startsWith(spec.id, "AllPic/")) {
-        return tt::painter::paintNamePicture(listNumber(spec.id), size, scale);
+QImage paint(const CatalogueEntry& listed, const QString& assetsDir, int scale) {
+    const QSize size(listed.width, listed.height);
+    if (startsWith(listed.id, "AllPic/")) {
+        return tt::painter::paintNamePicture(listNumber(listed.id), size, scale);
     }
-    if (startsWith(spec.id, "Pics/")) {
-        return tt::painter::paintBookletPage(listNumber(spec.id), size, assetsDir, scale);
+    if (startsWith(listed.id, "Pics/")) {
+        return tt::painter::paintBookletPage(listNumber(listed.id), size, assetsDir, scale);
     }
-    if (isSecondary(spec.id)) {
-        return tt::painter::paintSecondaryPicture(spec.id, size, scale);
+    if (isSecondary(listed.id)) {
+        return tt::painter::paintSecondaryPicture(listed.id, size, scale);
     }
-    return tt::painter::paintMainWindowPicture(spec.id, size, scale);
+    return tt::painter::paintMainWindowPicture(listed.id, size, scale);
 }
 
-QString idOf(const PictureSpec& spec) {
-    return QString::fromUtf8(spec.id.data(), static_cast<qsizetype>(spec.id.size()));
+QString idOf(const CatalogueEntry& listed) {
+    return QString::fromUtf8(listed.id.data(), static_cast<qsizetype>(listed.id.size()));
 }
 
 // A picture at a scale; it must come back at its catalogue size times the scale.
-std::optional<QImage> paintChecked(const PictureSpec& spec, const QString& assetsDir, int scale) {
-    const QString id = idOf(spec);
-    QImage image = paint(spec, assetsDir, scale);
+std::optional<QImage> paintChecked(const CatalogueEntry& listed, const QString& assetsDir,
+                                   int scale) {
+    const QString id = idOf(listed);
+    QImage image = paint(listed, assetsDir, scale);
     if (image.isNull()) {
         fail(QStringLiteral("no picture was painted for %1 at scale %2").arg(id).arg(scale));
         return std::nullopt;
     }
-    const QSize size = QSize(spec.width, spec.height) * scale;
+    const QSize size = QSize(listed.width, listed.height) * scale;
     if (image.size() != size) {
         fail(QStringLiteral("%1 was painted %2 x %3 at scale %4, its size is %5 x %6")
                  .arg(id)
@@ -139,18 +140,18 @@ std::optional<QImage> paintChecked(const PictureSpec& spec, const QString& asset
 
 std::optional<std::vector<Painted>> paintAll(const Options& o) {
     std::vector<Painted> painted;
-    for (const PictureSpec& spec : tt::assets::Catalogue()) {
-        if (!idOf(spec).startsWith(o.only)) {
+    for (const CatalogueEntry& listed : tt::assets::Catalogue()) {
+        if (!idOf(listed).startsWith(o.only)) {
             continue;
         }
         std::optional<QImage> images[std::size(Scales)];
         for (std::size_t i = 0; i < std::size(Scales); ++i) {
-            images[i] = paintChecked(spec, o.assetsDir, Scales[i]);
+            images[i] = paintChecked(listed, o.assetsDir, Scales[i]);
             if (!images[i]) {
                 return std::nullopt;
             }
         }
-        painted.push_back({&spec, std::move(*images[0]), std::move(*images[1])});
+        painted.push_back({&listed, std::move(*images[0]), std::move(*images[1])});
     }
     return painted;
 }
@@ -158,8 +159,8 @@ std::optional<std::vector<Painted>> paintAll(const Options& o) {
 // The program's bitmaps are opaque; only the icon keeps its transparent
 // corners. They are compiled into the program, so they are made as small as
 // PNG allows.
-QByteArray encodePng(const PictureSpec& spec, const QImage& image) {
-    const bool keepsAlpha = spec.id == "Icon";
+QByteArray encodePng(const CatalogueEntry& listed, const QImage& image) {
+    const bool keepsAlpha = listed.id == "Icon";
     return tt::painter::compactPng(
         image.convertToFormat(keepsAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32));
 }
@@ -188,9 +189,9 @@ bool writePictures(const std::vector<Painted>& painted, const QString& outDir) {
     for (const Painted& p : painted) {
         for (const auto& [suffix, image] : {std::pair{QStringLiteral(""), &p.image},
                                             std::pair{QStringLiteral("@2x"), &p.image2x}}) {
-            const QString alias = QStringLiteral("pics/%1%2.png").arg(idOf(*p.spec), suffix);
+            const QString alias = QStringLiteral("pics/%1%2.png").arg(idOf(*p.listed), suffix);
             const QString path = outDir + QLatin1Char('/') + alias;
-            const QByteArray bytes = encodePng(*p.spec, *image);
+            const QByteArray bytes = encodePng(*p.listed, *image);
             if (bytes.isEmpty()) {
                 fail(QStringLiteral("cannot encode %1").arg(alias));
                 return false;
@@ -250,7 +251,7 @@ bool writeContactSheet(const std::vector<Painted>& painted, const QString& path)
         painter.drawImage(area.topLeft(), painted[i].image);
         tt::painter::drawFittedText(
             painter, QRectF(area.left(), area.bottom() + 4, std::max(area.width(), 64), 10),
-            idOf(*painted[i].spec), {tt::painter::Face::Latin, Qt::white, false, false, 10},
+            idOf(*painted[i].listed), {tt::painter::Face::Latin, Qt::white, false, false, 10},
             Qt::AlignLeft | Qt::AlignTop);
     }
     painter.end();
