@@ -9,7 +9,7 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/desktop.sh"
 build=${1:?usage: startup.sh BUILD_DIR [RUNS]}
-runs=${2:-11}
+runs=${2:-21}
 splash_ms=500
 
 watch="$build/bench/app/tt-shown-after"
