@@ -149,12 +149,17 @@ void BookForm::closeEvent(QCloseEvent* event) {
     endWithWebPage();
 }
 
-BookForm* ShowBookForm() {
+BookForm* PrepareBookForm() {
     static QPointer<BookForm> form;
     if (!form) {
         form = new BookForm;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.data(), &QObject::deleteLater);
     }
+    return form;
+}
+
+BookForm* ShowBookForm() {
+    BookForm* form = PrepareBookForm();
     form->show();
     form->raise();
     form->activateWindow();

@@ -114,5 +114,7 @@ private:
 // Shows the main window at its place, creating it on first use, without
 // blocking the caller; it becomes the active window.
 BookForm* ShowBookForm();
+// Creates the main window that ShowBookForm() shows, without showing it.
+BookForm* PrepareBookForm();
 
 } // namespace tt::forms

@@ -58,6 +58,7 @@ void Logo::beginWait() {
     // no event is pending.
     QElapsedTimer clock;
     clock.start();
+    emit waitBegun();
     QTimer wakeUp;
     wakeUp.setSingleShot(true);
     wakeUp.setTimerType(Qt::PreciseTimer);

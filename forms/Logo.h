@@ -24,6 +24,9 @@ public:
     void showWindow();
 
 signals:
+    // The half second has begun: what the main window needs can be made
+    // ready meanwhile.
+    void waitBegun();
     // The half second is over: the main window is to be shown now.
     void waitOver();
 

@@ -4,7 +4,10 @@
 
 namespace tt::forms {
 
-Startup::Startup(MainWindowShower showMain) : showMain_(std::move(showMain)) {
+Startup::Startup(MainWindowShower showMain, MainWindowPreparer prepareMain)
+    : showMain_(std::move(showMain)), prepareMain_(std::move(prepareMain)) {
+    if (prepareMain_)
+        connect(&logo_, &Logo::waitBegun, this, [this] { prepareMain_(); });
     connect(&logo_, &Logo::waitOver, this, &Startup::showMainWindow);
 }
 

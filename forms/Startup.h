@@ -20,8 +20,11 @@ class Startup : public QObject {
 public:
     // Shows the main window, creating it on first use, and returns it.
     using MainWindowShower = std::function<BookForm*()>;
+    // Builds the main window without showing it, during the splash's wait,
+    // so that it comes up the moment the wait is over.
+    using MainWindowPreparer = std::function<void()>;
 
-    explicit Startup(MainWindowShower showMain = ShowBookForm);
+    explicit Startup(MainWindowShower showMain = ShowBookForm, MainWindowPreparer prepareMain = {});
     ~Startup() override;
 
     // Shows the splash, the first window of the program.
@@ -41,6 +44,7 @@ private:
     void showMainWindow();
 
     MainWindowShower showMain_;
+    MainWindowPreparer prepareMain_;
     Logo logo_;
     BookForm* main_ = nullptr;
     std::unique_ptr<Aboutfrm> aboutBox_;

@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(tt::platform::ProgramTitle));
     tt::platform::loadProgramFonts();
     QApplication::setWindowIcon(QIcon(tt::platform::Picture("Icon")));
-    // The splash comes first and brings up the main window after its wait.
-    tt::forms::Startup startup;
+    // The splash comes first and brings up the main window after its wait,
+    // during which the main window is built.
+    tt::forms::Startup startup(tt::forms::ShowBookForm, tt::forms::PrepareBookForm);
     startup.start();
     return app.exec();
 }
