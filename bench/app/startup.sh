@@ -9,7 +9,7 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/desktop.sh"
 build=${1:?usage: startup.sh BUILD_DIR [RUNS]}
-runs=${2:-21}
+runs=${2:-41}
 splash_ms=500
 
 watch="$build/bench/app/tt-shown-after"
@@ -29,5 +29,10 @@ ours_ms=$(median "${ours[@]}")
 floor_ms=$(median "${floor[@]}")
 echo "start-up: ${ours_ms} ms (median of $runs, less the ${splash_ms} ms splash)" \
      "beside ${floor_ms} ms; ratio $(ratio "$ours_ms" "$floor_ms") (target at most 2)"
+# Launches scatter widely on a shared machine; the fastest launch of each is
+# the least disturbed one.
+ours_best=$(printf '%s\n' "${ours[@]}" | sort -g | head -n1)
+floor_best=$(printf '%s\n' "${floor[@]}" | sort -g | head -n1)
+echo "  fastest launches: ${ours_best} ms beside ${floor_best} ms; ratio $(ratio "$ours_best" "$floor_best")"
 echo "  program runs (ms): ${ours[*]}"
 echo "  minimal runs (ms): ${floor[*]}"
