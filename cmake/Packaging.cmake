@@ -25,7 +25,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# Debian's libqt6gui6 carries the X11 window-system plugin itself, so the
+# libraries the program links name everything it needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's window-system plugins are loaded at run time, so no library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 include(CPack)

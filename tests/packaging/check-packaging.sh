@@ -34,7 +34,7 @@ for f in ./usr/bin/torvane-tallimar ./usr/share/applications/$app.desktop \
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libc6 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libc6; do
     grep -q "$lib" <<<"$depends" || fail "package does not depend on $lib"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = torvane-tallimar ] || fail "package name"
