@@ -18,8 +18,6 @@ int main(int argc, char** argv) {
     // threshold at the first such release and keep later ones in the heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    // The pictures sit in an archive member no code refers to by name.
-    Q_INIT_RESOURCE(pictures);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(tt::platform::ProgramTitle));
     tt::platform::loadProgramFonts();

@@ -10,6 +10,7 @@
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/windowing.h"
+#include "quiet_services.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,15 +23,6 @@ namespace {
 
 using tt::forms::BookForm;
 using tt::platform::PictureBox;
-
-// Says yes to every question and otherwise does nothing.
-struct QuietServices final : tt::platform::Services {
-    void openWebPage(const QString&) override {}
-    void beep(int, int) override {}
-    void endProgram() override {}
-    bool askYesNo(QWidget*, const QString&) override { return true; }
-    void showCritical(QWidget*, const QString&) override {}
-};
 
 constexpr int Alif = 0, Ha = 4, Lam = 11;
 

@@ -13,6 +13,7 @@
 #include "forms/frmAbout.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
+#include "quiet_services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,14 +28,6 @@
 namespace {
 
 using tt::forms::BookForm;
-
-struct QuietServices final : tt::platform::Services {
-    void openWebPage(const QString&) override {}
-    void beep(int, int) override {}
-    void endProgram() override {}
-    bool askYesNo(QWidget*, const QString&) override { return true; }
-    void showCritical(QWidget*, const QString&) override {}
-};
 
 // Counts the timer events the application delivers: those of QTimer objects
 // are the program's own timers, the rest belong to Qt.

@@ -10,13 +10,6 @@
 #include <QTest>
 #include <memory>
 
-// The pictures sit in an archive member that no code of the forms refers to;
-// naming their initialiser keeps the linker from leaving them out.
-[[maybe_unused]] static const bool BookFormPicturesRegistered = [] {
-    Q_INIT_RESOURCE(pictures);
-    return true;
-}();
-
 class BookFormTest : public FakeServicesFixture {
 protected:
     void SetUp() override {
