@@ -45,25 +45,39 @@ bool isPureWhite(QRgb c) {
     return (c & 0xFFFFFF) == 0xFFFFFF;
 }
 
-// Rows and columns within `depth` of the picture's edge.
-bool edgeIsWhite(const QImage& image, int depth) {
+// The smallest rectangle holding every pixel that is not pure white.
+QRect inkOf(const QImage& image) {
+    QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const bool nearEdge =
-                x < depth || y < depth || x >= image.width() - depth || y >= image.height() - depth;
-            if (nearEdge && !isPureWhite(image.pixel(x, y))) {
-                return false;
+            if (!isPureWhite(image.pixel(x, y))) {
+                ink |= QRect(x, y, 1, 1);
             }
         }
     }
-    return true;
+    return ink;
 }
 
-TEST(NamePictures, LetteringKeepsAWhiteMarginOnEverySide) {
-    for (int n = 1; n <= tt::NameTotal; ++n) {
-        const QImage image = namePicture(n);
-        ASSERT_FALSE(image.isNull()) << n;
-        EXPECT_TRUE(edgeIsWhite(image, 2)) << "Name " << n;
+// The Name fills most of its box, as a calligrapher sets it, yet keeps white
+// on every side so that no picture's edge shows on the results page; the
+// sharp picture keeps twice the margin.
+TEST(NamePictures, InkFillsTheBoxWithinAWhiteMargin) {
+    const struct {
+        const char* kind;
+        int margin;
+        std::string (*path)(std::string_view);
+    } scales[] = {{"1x", 2, &ResourcePath}, {"2x", 4, &tt::assets::ResourcePath2x}};
+    for (const auto& scale : scales) {
+        for (int n = 1; n <= tt::NameTotal; ++n) {
+            const QImage image = QImage(QString::fromStdString(scale.path(PictureId("AllPic", n))))
+                                     .convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(image.isNull()) << n << " " << scale.kind;
+            const QRect ink = inkOf(image);
+            const QRect allowed =
+                image.rect().adjusted(scale.margin, scale.margin, -scale.margin, -scale.margin);
+            EXPECT_TRUE(allowed.contains(ink)) << "Name " << n << " " << scale.kind;
+            EXPECT_GE(2 * ink.height(), image.height()) << "Name " << n << " " << scale.kind;
+        }
     }
 }
 
@@ -98,25 +112,40 @@ TEST(NamePictures, TheSameNameWithTheSameLettersLooksTheSame) {
     EXPECT_NE(namePicture(1), namePicture(2));
 }
 
-// Harakat added to a Name must not change its letters.
-bool isHaraka(char32_t c) {
-    return (c >= 0x064B && c <= 0x0652) || c == 0x0670;
+// Marks added to a Name must not change its letters: the harakat, the dagger
+// alif, hamza above or below its seat and the inverted damma of a long u.
+bool isMark(char32_t c) {
+    return (c >= 0x064B && c <= 0x0655) || c == 0x0657 || c == 0x0670;
 }
 
-TEST(VowelledNames, AreTheNamesTableLettersWithHarakat) {
+// The pictures write the Arabic ha where the Names table has the Urdu one.
+constexpr char32_t UrduHa = 0x06C1;
+constexpr char32_t ArabicHa = 0x0647;
+
+std::u32string u32(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toStdU32String();
+}
+
+TEST(VowelledNames, AreTheNamesTableLettersWithMarks) {
     for (int n = 1; n <= tt::NameTotal; ++n) {
-        const std::string_view vowelled = VowelledNames[static_cast<std::size_t>(n - 1)];
-        const std::u32string all =
-            QString::fromUtf8(vowelled.data(), static_cast<qsizetype>(vowelled.size()))
-                .toStdU32String();
+        const std::u32string all = u32(VowelledNames[static_cast<std::size_t>(n - 1)]);
         std::u32string letters;
         std::copy_if(all.begin(), all.end(), std::back_inserter(letters),
-                     [](char32_t c) { return !isHaraka(c); });
-        const std::string_view written = tt::Names()[static_cast<std::size_t>(n - 1)].arabic;
-        EXPECT_EQ(letters, QString::fromUtf8(written.data(), static_cast<qsizetype>(written.size()))
-                               .toStdU32String())
-            << "Name " << n;
+                     [](char32_t c) { return !isMark(c); });
+        std::u32string table = u32(tt::Names()[static_cast<std::size_t>(n - 1)].arabic);
+        std::replace(table.begin(), table.end(), UrduHa, ArabicHa);
+        EXPECT_EQ(letters, table) << "Name " << n;
         EXPECT_GE(all.size() - letters.size(), 2U) << "Name " << n << " is hardly vowelled";
+    }
+}
+
+// Said after «یا», a Name is in the vocative: it never ends in tanwin.
+TEST(VowelledNames, EndWithoutTanwin) {
+    for (int n = 1; n <= tt::NameTotal; ++n) {
+        const std::u32string all = u32(VowelledNames[static_cast<std::size_t>(n - 1)]);
+        for (char32_t tanwin : {0x064B, 0x064C, 0x064D}) {
+            EXPECT_EQ(all.find(tanwin), std::u32string::npos) << "Name " << n;
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 //       for screens of twice the pixel density, and <out>/pictures.qrc;
 //   tallimar-painter --assets <dir> --out <dir> --contact-sheet <file.png>
 //       writes one sheet with every picture and its id instead, for review;
-//   --only <prefix> limits either mode to the ids that start with prefix.
+//   --only <prefix> limits either mode to the ids that start with prefix;
+//   tallimar-painter --assets <dir> --out <dir> --name-faces <file.png>
+//       writes the review sheet of the faces weighed for the Names instead.
 #include "assets/catalogue.h"
 #include "tools/painter/common.h"
 #include "tools/painter/painter.h"
@@ -34,6 +36,7 @@ struct Options {
     QString assetsDir;
     QString outDir;
     QString contactSheet;
+    QString nameFaces;
     QString only;
 };
 
@@ -66,6 +69,8 @@ std::optional<Options> parseOptions(const QStringList& args) {
             o.outDir = value;
         } else if (name == QLatin1String("--contact-sheet")) {
             o.contactSheet = value;
+        } else if (name == QLatin1String("--name-faces")) {
+            o.nameFaces = value;
         } else if (name == QLatin1String("--only")) {
             o.only = value;
         } else {
@@ -75,7 +80,8 @@ std::optional<Options> parseOptions(const QStringList& args) {
     }
     if (o.assetsDir.isEmpty() || o.outDir.isEmpty()) {
         fail(QStringLiteral("usage: tallimar-painter --assets <dir> --out <dir> "
-                            "[--contact-sheet <file.png>] [--only <id prefix>]"));
+                            "[--contact-sheet <file.png> | --name-faces <file.png>] "
+                            "[--only <id prefix>]"));
         return std::nullopt;
     }
     return o;
@@ -262,6 +268,18 @@ bool writeContactSheet(const std::vector<Painted>& painted, const QString& path)
     return true;
 }
 
+bool writeNameFaceReview(const QString& path) {
+    const QImage sheet = tt::painter::paintNameFaceReview([](int n) {
+        const CatalogueEntry* listed = tt::assets::FindPicture(tt::assets::PictureId("AllPic", n));
+        return QSize(listed->width, listed->height);
+    });
+    if (!sheet.save(path, "PNG")) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -277,6 +295,9 @@ int main(int argc, char** argv) {
     if (!tt::painter::loadFonts(&error)) {
         fail(error);
         return 1;
+    }
+    if (!options->nameFaces.isEmpty()) {
+        return writeNameFaceReview(options->nameFaces) ? 0 : 1;
     }
     const std::optional<std::vector<Painted>> painted = paintAll(*options);
     if (!painted) {

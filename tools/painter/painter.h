@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <string_view>
 
 namespace tt::painter {
@@ -21,6 +22,10 @@ QImage paintSecondaryPicture(std::string_view id, QSize size, int scale);
 
 // AllPic/n: Name number n in vowelled calligraphy, black on white.
 QImage paintNamePicture(int number, QSize size, int scale);
+
+// A review sheet of the faces weighed for the Names: a few telling Names in
+// each face at scale 1 and at scale 2, each at its own picture size.
+QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf);
 
 // Pics/n: booklet page n, laid out from the texts in assetsDir/booklet. A
 // section is laid out once, at scale 1, and its pages painted from that

@@ -54,8 +54,11 @@ bool joinsNumber(const QString& text, qsizetype i) {
 
 } // namespace
 
-Shaper::Shaper(const QFont& font, const char* language) : fonts_(std::make_unique<Fonts>()) {
-    fonts_->raw = QRawFont::fromFont(font, QFontDatabase::Arabic);
+Shaper::Shaper(const QFont& font, const char* language)
+    : Shaper(QRawFont::fromFont(font, QFontDatabase::Arabic), language) {}
+
+Shaper::Shaper(const QRawFont& font, const char* language) : fonts_(std::make_unique<Fonts>()) {
+    fonts_->raw = font;
     fonts_->face = hb_face_create_for_tables(referenceTable, &fonts_->raw, nullptr);
     fonts_->font = hb_font_create(fonts_->face);
     const int scale = qRound(fonts_->raw.pixelSize() * Subpixels);

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QString>
 
 #include <memory>
@@ -25,6 +26,9 @@ public:
     // language is a BCP 47 tag such as "ur" or "ar"; it chooses the font's
     // local letter and digit forms.
     Shaper(const QFont& font, const char* language);
+    // A font read straight from its file, for lettering that must be in one
+    // face and weight whatever else is installed.
+    Shaper(const QRawFont& font, const char* language);
     ~Shaper();
     Shaper(const Shaper&) = delete;
     Shaper& operator=(const Shaper&) = delete;
