@@ -26,7 +26,7 @@ inline constexpr QRgb Peach = 0xFFFFE0B8;     // splash and About ground
 
 // The three typefaces the pictures are lettered in.
 enum class Face {
-    Naskh,    // Amiri: Arabic letters, vowelled Names, Arabic text
+    Naskh,    // Amiri: Arabic letters and Arabic text (the Names have their own face)
     Nastaliq, // Noto Nastaliq Urdu: Urdu captions and titles
     Latin,    // DejaVu Sans: English text and digits
 };
