@@ -137,20 +137,22 @@ QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf) {
     // crowded on short letters, and the widest and tallest boxes.
     constexpr int Samples[] = {1, 7, 13, 59, 83, 84, 85, 110, 128, 143, 16, 71};
     constexpr int Gap = 8;
-    constexpr int LabelWidth = 190;
+    constexpr int LabelWidth = 260;
+    const int faces = static_cast<int>(std::size(Faces));
     int rowWidth = 0;
     int rowHeight = 0;
     for (int n : Samples) {
         rowWidth += sizeOf(n).width() + Gap;
         rowHeight = std::max(rowHeight, sizeOf(n).height());
     }
-    const int blockHeight = static_cast<int>(std::size(Faces)) * (rowHeight + Gap);
-    QImage sheet(LabelWidth + 3 * rowWidth + 2 * Gap, 3 * blockHeight + Gap, QImage::Format_RGB32);
+    // A block of rows at 1x over a block at 2x.
+    QImage sheet(LabelWidth + 2 * rowWidth, Gap + faces * (3 * rowHeight + 2 * Gap),
+                 QImage::Format_RGB32);
     sheet.fill(QColor(0x70, 0x70, 0x78));
     QPainter p(&sheet);
     const TextStyle label{Face::Latin, Qt::white, true, false, 14};
     for (int scale = 1; scale <= 2; ++scale) {
-        int y = Gap + (scale - 1) * blockHeight;
+        int y = Gap + (scale - 1) * faces * (rowHeight + Gap);
         for (const NameFace& face : Faces) {
             drawFittedText(p, QRectF(Gap, y, LabelWidth - 2 * Gap, 30),
                            QString::fromUtf8(face.label) + QStringLiteral(" %1x").arg(scale), label,
