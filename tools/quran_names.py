@@ -28,8 +28,10 @@ import sys
 # a third number picks the word when several words of the verse have the
 # Name's letters (3:8 has the verb wahab before al-Wahhab).
 # Names missing here do not occur in the Quran in the Names' form (Qabid,
-# Mu'izz, Muhsi, Mubdi' and others are found there as verbs only), or
-# occur only as a different word (hanan of 19:13 is not Hannan).
+# Mu'izz, Muhsi, Mubdi' and others are found there as verbs only, Hamid and
+# Hakim as plurals), or occur only as a different word (hanan of 19:13 is not
+# Hannan, il yasin of 37:130 is not Yasin, and 36:1 writes Ya Sin as two
+# unvowelled letters).
 OCCURRENCES = {
     1: [(112, 1), (59, 22)],
     2: [(1, 3), (55, 1)],
@@ -52,6 +54,7 @@ OCCURRENCES = {
     19: [(34, 26)],
     20: [(34, 26)],
     22: [(5, 28)],
+    23: [(3, 55)],
     27: [(2, 127)],
     28: [(42, 11)],
     29: [(2, 48)],
@@ -302,14 +305,19 @@ def name_stem(name):
 
 
 def quran_variants_of(pairs):
-    """The word, and the word without a joined particle, each with and
-    without its article."""
-    forms = [pairs]
-    if len(pairs) > 2 and pairs[0][0] in "\u0648\u0641\u0628\u0643\u0644" \
-            and any(m in VOWELS for m in pairs[0][1]):
-        forms.append(pairs[1:])
-    if len(pairs) > 2 and pairs[0][0] == "\u0644" and pairs[1][0] == "\u0644":
-        forms.append([("\u0627", [])] + pairs[1:])  # lillah: li + (a)llah
+    """The word, without the pronoun -ka joined after it (رَافِعُكَ) and without
+    a particle joined before it, each with and without its article."""
+    ends = [pairs]
+    if len(pairs) > 3 and pairs[-1][0] == "\u0643" and FATHA in pairs[-1][1]:
+        ends.append(pairs[:-1])
+    forms = []
+    for p in ends:
+        forms.append(p)
+        if len(p) > 2 and p[0][0] in "\u0648\u0641\u0628\u0643\u0644" \
+                and any(m in VOWELS for m in p[0][1]):
+            forms.append(p[1:])
+        if len(p) > 2 and p[0][0] == "\u0644" and p[1][0] == "\u0644":
+            forms.append([("\u0627", [])] + p[1:])  # lillah: li + (a)llah
     out = []
     for f in forms:
         out.append(f)

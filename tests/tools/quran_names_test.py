@@ -25,6 +25,7 @@ class SameVowelling(unittest.TestCase):
         ("رَقِیبُ", "رَقِيبٗا"),               # open tanwin and its alif
         ("اَللّٰهُ", "لِلَّهِ"),               # Allah, written without its dagger alif
         ("هَادِی", "لَهَادِ"),                 # particle la, long i dropped
+        ("رَافِعُ", "وَرَافِعُكَ"),              # particle wa and pronoun ka
         ("مُتَعَالِی", "ٱلۡمُتَعَالِ"),
         ("مُحْیِی", "لَمُحۡيِ"),
         ("رَؤٗفُ", "لَرَءُوفٞ"),               # inverted damma for the unwritten و
