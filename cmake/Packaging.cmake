@@ -1,25 +1,51 @@
 # Installation as a desktop application, and a Debian package built by cpack
 # whose dependencies dpkg-shlibdeps works out from the program's libraries.
+# TT_APP_ID, the program's id on the desktop, is set at the top of the project.
 include(GNUInstallDirs)
 
-set(TT_APP_ID org.example.TorvaneTallimar)
-set(TT_PICS ${CMAKE_BINARY_DIR}/tools/pictures/pics)
+set(TT_PACKAGE torvane-tallimar)
+set(TT_LAUNCHER_ICONS ${CMAKE_BINARY_DIR}/tools/pictures/icons)
+set(TT_PACKAGE_DOCS ${CMAKE_INSTALL_DATADIR}/doc/${TT_PACKAGE})
 
 install(TARGETS torvane-tallimar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/${TT_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/${TT_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${TT_PICS}/Icon.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME ${TT_APP_ID}.png)
-install(FILES ${TT_PICS}/Icon@2x.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/96x96/apps RENAME ${TT_APP_ID}.png)
+foreach(size 48 64 96 128)
+    install(FILES ${TT_LAUNCHER_ICONS}/${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${TT_APP_ID}.png)
+endforeach()
 
-set(CPACK_PACKAGE_NAME torvane-tallimar)
+# The manual page and the changelog are compressed as Debian keeps them:
+# gzip at its best, without a time stamp, so the package is reproducible.
+set(TT_COMPRESSED ${CMAKE_BINARY_DIR}/compressed)
+add_custom_command(
+    OUTPUT ${TT_COMPRESSED}/${TT_PACKAGE}.1.gz ${TT_COMPRESSED}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TT_COMPRESSED}
+    COMMAND sh -c "gzip -9n -c '${PROJECT_SOURCE_DIR}/docs/${TT_PACKAGE}.1' > '${TT_COMPRESSED}/${TT_PACKAGE}.1.gz'"
+    COMMAND sh -c "gzip -9n -c '${PROJECT_SOURCE_DIR}/cmake/debian/changelog' > '${TT_COMPRESSED}/changelog.gz'"
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/${TT_PACKAGE}.1 ${PROJECT_SOURCE_DIR}/cmake/debian/changelog
+    VERBATIM)
+add_custom_target(compressed-docs ALL
+    DEPENDS ${TT_COMPRESSED}/${TT_PACKAGE}.1.gz ${TT_COMPRESSED}/changelog.gz)
+install(FILES ${TT_COMPRESSED}/${TT_PACKAGE}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${TT_COMPRESSED}/changelog.gz
+        DESTINATION ${TT_PACKAGE_DOCS})
+
+set(CPACK_PACKAGE_NAME ${TT_PACKAGE})
 set(CPACK_PACKAGE_VENDOR "The Torvane Tallimar team")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find the Names of Allah that belong to your name")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Compose your name from the 28 Arabic letters on an on-screen keyboard. \
+Each letter carries its Abjad value, and the name's value is their sum. \
+Torvane Tallimar finds the Names of Allah whose value equals it, alone or as \
+a pair of two Names, at most seven, and shows them as calligraphy for you to \
+recite. An illustrated booklet in Urdu and Arabic, in four sections, tells \
+of the Greatest Name.")
 set(CPACK_PACKAGE_CONTACT "The Torvane Tallimar team <team@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "http://www.example.org/")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -28,4 +54,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Debian's libqt6gui6 carries the X11 window-system plugin itself, so the
 # libraries the program links name everything it needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland plugin, for a Wayland desktop without XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -4,6 +4,7 @@
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/windowing.h"
+#include "platform/windowsystem.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,13 +19,16 @@ int main(int argc, char** argv) {
     // threshold at the first such release and keep later ones in the heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    QApplication app(argc, argv);
+    const auto app = tt::platform::startApplication(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(tt::platform::ProgramTitle));
+    // Docks and task bars match the windows to the launcher by this id (the
+    // desktop entry's name), on X11 as on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TT_DESKTOP_ID));
     tt::platform::loadProgramFonts();
     QApplication::setWindowIcon(QIcon(tt::platform::Picture("Icon")));
     // The splash comes first and brings up the main window after its wait,
     // during which the main window is built.
     tt::forms::Startup startup(tt::forms::ShowBookForm, tt::forms::PrepareBookForm);
     startup.start();
-    return app.exec();
+    return app->exec();
 }

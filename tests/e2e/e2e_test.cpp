@@ -2,7 +2,6 @@
 // pointer, judged by what the screen shows at the places the windows stand.
 #include "desktop.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -245,11 +244,3 @@ TEST_F(Program, ACloseRequestFromTheWindowManagerDoesTheSame) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // The test itself only decodes pictures; it needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

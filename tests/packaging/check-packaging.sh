@@ -1,36 +1,72 @@
 #!/usr/bin/env bash
 # Installs the program into a staging folder and builds its Debian package,
-# then checks what they hold: the program, the desktop entry, the metainfo,
-# the icons, and dependencies worked out from the program's libraries.
+# then checks what they hold, as a packager and a software centre would: the
+# program, its manual page, the desktop entry, the AppStream metainfo, the
+# launcher's icons at every size, the copyright and changelog, dependencies
+# worked out from the program's libraries, and a lintian run without a single
+# error or warning.
 set -euo pipefail
 build=$1
 work=$2
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 rm -rf "$work"
 mkdir -p "$work"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+app=$(sed -n 's/^set(TT_APP_ID \(.*\))$/\1/p' "$source_dir/CMakeLists.txt")
+[ -n "$app" ] || fail "the project names no desktop id"
+[ "$app" = "$(tr '[:upper:]' '[:lower:]' <<<"$app")" ] || fail "desktop id $app is not lowercase"
+
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 stage="$work/stage/usr"
-app=org.example.TorvaneTallimar
-for f in bin/torvane-tallimar share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
-         share/icons/hicolor/48x48/apps/$app.png share/icons/hicolor/96x96/apps/$app.png; do
+doc=share/doc/torvane-tallimar
+icon_sizes=(48 64 96 128)
+installed=(bin/torvane-tallimar share/man/man1/torvane-tallimar.1.gz
+           share/applications/$app.desktop share/metainfo/$app.metainfo.xml
+           $doc/copyright $doc/changelog.gz)
+for size in "${icon_sizes[@]}"; do
+    installed+=(share/icons/hicolor/${size}x$size/apps/$app.png)
+done
+for f in "${installed[@]}"; do
     [ -f "$stage/$f" ] || fail "installation lacks $f"
 done
-file "$stage/share/icons/hicolor/48x48/apps/$app.png" | grep -q '48 x 48' || fail "48 px icon has another size"
-file "$stage/share/icons/hicolor/96x96/apps/$app.png" | grep -q '96 x 96' || fail "96 px icon has another size"
-desktop-file-validate "$stage/share/applications/$app.desktop"
-appstreamcli validate --no-net --pedantic "$stage/share/metainfo/$app.metainfo.xml" |
-    tee "$work/appstream.log"
+for size in "${icon_sizes[@]}"; do
+    file "$stage/share/icons/hicolor/${size}x$size/apps/$app.png" | grep -q "$size x $size" ||
+        fail "$size px icon has another size"
+done
+
+entry="$stage/share/applications/$app.desktop"
+desktop-file-validate "$entry"
+grep -qx "Icon=$app" "$entry" || fail "the desktop entry's icon is not $app"
+grep -q '^StartupWMClass=.' "$entry" || fail "the desktop entry has no StartupWMClass"
+meta="$stage/share/metainfo/$app.metainfo.xml"
+grep -q "<id>$app</id>" "$meta" || fail "the metainfo's id is not $app"
+grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$meta" ||
+    fail "the metainfo does not launch $app.desktop"
+grep -q '<screenshot type="default">' "$meta" || fail "the metainfo has no default screenshot"
+# The whole tree, so the metainfo is checked together with its desktop entry.
+appstreamcli validate-tree --no-net --pedantic "$work/stage" | tee "$work/appstream.log"
 grep -q 'Validation was successful' "$work/appstream.log" || fail "metainfo does not validate"
+
+# Every font the README names as painting the pictures or carried by the
+# program is covered by the copyright file.
+copyright="$stage/$doc/copyright"
+head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "the copyright file is not machine-readable"
+fonts=$(sed -n '/^## Fonts/,/^## /p' "$source_dir/assets/README.md" |
+        sed -n 's/^| \([A-Z][A-Za-z ]*[a-z]\) (.*/\1/p')
+[ -n "$fonts" ] || fail "assets/README.md lists no fonts"
+while read -r face; do
+    grep -q "$face" "$copyright" || fail "the copyright file does not cover $face"
+done <<<"$fonts"
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/*.deb)
 [ -n "$deb" ] || fail "no package built"
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/torvane-tallimar ./usr/share/applications/$app.desktop \
-         ./usr/share/metainfo/$app.metainfo.xml ./usr/share/icons/hicolor/48x48/apps/$app.png; do
-    grep -qF " $f" <<<"$contents" || fail "package lacks $f"
+for f in "${installed[@]}"; do
+    grep -qF " ./usr/$f" <<<"$contents" || fail "package lacks /usr/$f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -38,4 +74,10 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libc6; do
     grep -q "$lib" <<<"$depends" || fail "package does not depend on $lib"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = torvane-tallimar ] || fail "package name"
+dpkg-deb -f "$deb" Homepage | grep -q '^https://' || fail "the homepage is not an https address"
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 2 ] || fail "the package has no extended description"
+
+# lintian runs as root here too; its own complaint about that is no finding.
+lintian --fail-on error,warning --suppress-tags running-with-root-privileges \
+    "$deb" | tee "$work/lintian.log" || fail "lintian reports errors or warnings"
 echo "packaging: ok"

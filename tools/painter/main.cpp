@@ -8,6 +8,8 @@
 //   --only <prefix> limits either mode to the ids that start with prefix;
 //   tallimar-painter --assets <dir> --out <dir> --name-faces <file.png>
 //       writes the review sheet of the faces weighed for the Names instead.
+//   A full run also writes <out>/icons/<n>.png, the program icon n pixels
+//   square for every size of the desktop's icon theme that the launcher uses.
 #include "assets/catalogue.h"
 #include "tools/painter/common.h"
 #include "tools/painter/painter.h"
@@ -221,6 +223,28 @@ bool writePictures(const std::vector<Painted>& painted, const QString& outDir) {
     return true;
 }
 
+// The launcher's icons are painted at each size, not scaled, so the emblem's
+// lines stay sharp in docks and software centres.
+constexpr int LauncherIconSizes[] = {48, 64, 96, 128};
+
+bool writeLauncherIcons(const QString& outDir) {
+    if (!QDir().mkpath(outDir + QStringLiteral("/icons"))) {
+        fail(QStringLiteral("cannot create %1/icons").arg(outDir));
+        return false;
+    }
+    for (const int size : LauncherIconSizes) {
+        const QImage icon = tt::painter::paintMainWindowPicture("Icon", QSize(size, size), 1);
+        const QByteArray bytes =
+            tt::painter::compactPng(icon.convertToFormat(QImage::Format_ARGB32));
+        if (bytes.isEmpty() ||
+            !writeIfChanged(QStringLiteral("%1/icons/%2.png").arg(outDir).arg(size), bytes)) {
+            fail(QStringLiteral("cannot write the %1 pixel launcher icon").arg(size));
+            return false;
+        }
+    }
+    return true;
+}
+
 // Pictures in rows, each with its id beneath; transparent parts show as a
 // checkerboard.
 bool writeContactSheet(const std::vector<Painted>& painted, const QString& path) {
@@ -303,8 +327,10 @@ int main(int argc, char** argv) {
     if (!painted) {
         return 1;
     }
-    const bool written = options->contactSheet.isEmpty()
-                             ? writePictures(*painted, options->outDir)
-                             : writeContactSheet(*painted, options->contactSheet);
+    if (!options->contactSheet.isEmpty()) {
+        return writeContactSheet(*painted, options->contactSheet) ? 0 : 1;
+    }
+    const bool written = writePictures(*painted, options->outDir) &&
+                         (!options->only.isEmpty() || writeLauncherIcons(options->outDir));
     return written ? 0 : 1;
 }

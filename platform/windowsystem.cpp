@@ -1,0 +1,121 @@
+#include "platform/windowsystem.h"
+
+#include "platform/services.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace tt::platform {
+
+namespace {
+
+bool isX11(const QByteArray& platform) {
+    return platform == "xcb";
+}
+
+bool isWayland(const QByteArray& platform) {
+    return platform.startsWith("wayland");
+}
+
+// While the application is being created: the environment whose sentence a
+// failing start writes, the handler to go back to, and Qt's messages so far.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+const DisplayEnvironment* starting = nullptr;
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> held;
+
+[[noreturn]] void giveUp(const DisplayEnvironment& env) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(cannotStartSentence(env)));
+    std::fflush(stderr);
+    // No abort, so no core file; and the half-made application must run no
+    // destructors.
+    std::_Exit(1);
+}
+
+// Qt reports a window system that cannot start with warnings about the
+// display and its plugins, then a fatal message that would abort.
+void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg)
+        giveUp(*starting);
+    held.push_back({type, QByteArray(context.category), text});
+}
+
+void letHeldMessagesThrough() {
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        previousHandler(m.type, context, m.text);
+    }
+    held.clear();
+}
+
+} // namespace
+
+DisplayEnvironment DisplayEnvironment::current() {
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+}
+
+QByteArray chooseWindowSystem(const DisplayEnvironment& env) {
+    if (!env.userPlatform.isEmpty())
+        return env.userPlatform;
+    if (!env.x11Display.isEmpty())
+        return "xcb";
+    if (!env.waylandDisplay.isEmpty())
+        return "wayland";
+    return {};
+}
+
+QString cannotStartSentence(const DisplayEnvironment& env) {
+    const QString program = QString::fromLatin1(ProgramTitle);
+    const QByteArray platform = chooseWindowSystem(env);
+    if (platform.isEmpty() || (isX11(platform) && env.x11Display.isEmpty()))
+        return QStringLiteral("%1 found no graphical display: run it inside a desktop session, "
+                              "or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).")
+            .arg(program);
+    if (isX11(platform))
+        return QStringLiteral("%1 cannot open the X display \"%2\": run it inside a running "
+                              "desktop session, or set DISPLAY to a display that is running.")
+            .arg(program, QString::fromLocal8Bit(env.x11Display));
+    if (isWayland(platform)) {
+        // Wayland's own default when the variable is not set.
+        const QByteArray socket =
+            env.waylandDisplay.isEmpty() ? QByteArray("wayland-0") : env.waylandDisplay;
+        return QStringLiteral("%1 cannot connect to the Wayland display \"%2\": run it inside a "
+                              "running desktop session, or set WAYLAND_DISPLAY to the socket "
+                              "of a running compositor.")
+            .arg(program, QString::fromLocal8Bit(socket));
+    }
+    return QStringLiteral("%1 cannot start the window-system plugin \"%2\" named by "
+                          "QT_QPA_PLATFORM: unset QT_QPA_PLATFORM, or set it to xcb (X11) or "
+                          "wayland.")
+        .arg(program, QString::fromLocal8Bit(platform));
+}
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+    const DisplayEnvironment env = DisplayEnvironment::current();
+    const QByteArray platform = chooseWindowSystem(env);
+    if (platform.isEmpty())
+        giveUp(env);
+    const bool chosenHere = env.userPlatform.isEmpty();
+    if (chosenHere)
+        qputenv("QT_QPA_PLATFORM", platform);
+
+    starting = &env;
+    previousHandler = qInstallMessageHandler(holdOrGiveUp);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    starting = nullptr;
+
+    // The browser and whatever else the program starts choose for themselves.
+    if (chosenHere)
+        qunsetenv("QT_QPA_PLATFORM");
+    letHeldMessagesThrough();
+    return app;
+}
+
+} // namespace tt::platform
