@@ -37,13 +37,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${TT_COMPRESSED}/chan
 set(CPACK_PACKAGE_NAME ${TT_PACKAGE})
 set(CPACK_PACKAGE_VENDOR "The Torvane Tallimar team")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find the Names of Allah that belong to your name")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Compose your name from the 28 Arabic letters on an on-screen keyboard. \
-Each letter carries its Abjad value, and the name's value is their sum. \
-Torvane Tallimar finds the Names of Allah whose value equals it, alone or as \
-a pair of two Names, at most seven, and shows them as calligraphy for you to \
-recite. An illustrated booklet in Urdu and Arabic, in four sections, tells \
-of the Greatest Name.")
+# The package's long description, in lines short enough for apt and dpkg.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Compose your name from the 28 Arabic letters on an on-screen keyboard."
+    "Each letter carries its Abjad value, and the name's value is their sum."
+    "Torvane Tallimar finds the Names of Allah whose value equals it, alone or"
+    "as a pair of two Names, at most seven, and shows them as calligraphy for"
+    "you to recite. An illustrated booklet in Urdu and Arabic, in four"
+    "sections, tells of the Greatest Name.")
 set(CPACK_PACKAGE_CONTACT "The Torvane Tallimar team <team@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/")
 set(CPACK_GENERATOR DEB)

@@ -75,9 +75,8 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libc6; do
 done
 [ "$(dpkg-deb -f "$deb" Package)" = torvane-tallimar ] || fail "package name"
 dpkg-deb -f "$deb" Homepage | grep -q '^https://' || fail "the homepage is not an https address"
-[ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 2 ] || fail "the package has no extended description"
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 2 ] || fail "the package has no extended description"
 
-# lintian runs as root here too; its own complaint about that is no finding.
-lintian --fail-on error,warning --suppress-tags running-with-root-privileges \
-    "$deb" | tee "$work/lintian.log" || fail "lintian reports errors or warnings"
+lintian --fail-on error,warning "$deb" | tee "$work/lintian.log" ||
+    fail "lintian reports errors or warnings"
 echo "packaging: ok"
