@@ -3,13 +3,11 @@
 // window names the class and desktop id that its installed launcher gives, so
 // the two are shown as one.
 #include "desktop.h"
+#include "stand_in_browser.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -51,17 +49,7 @@ class Launcher : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desktop.ready()) << "no X server could be started";
-        ASSERT_TRUE(scratch.isValid());
-        QFile::setPermissions(scratch.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        // A stand-in browser: records the page, opens nothing.
-        QFile opener(scratch.filePath("xdg-open"));
-        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-        opener.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n")
-                         .arg(scratch.filePath("pages"))
-                         .toUtf8());
-        opener.close();
-        opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        ASSERT_TRUE(browser.ready());
     }
 
     void TearDown() override {
@@ -79,8 +67,8 @@ protected:
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         env.insert("DISPLAY", desktop.display());
         env.insert("WAYLAND_DISPLAY", "tt-wayland-beside-x");
-        env.insert("XDG_RUNTIME_DIR", scratch.path());
-        env.insert("PATH", scratch.path() + ':' + env.value("PATH"));
+        env.insert("XDG_RUNTIME_DIR", browser.folder());
+        env.insert("PATH", browser.folder() + ':' + env.value("PATH"));
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(TT_PROGRAM), {});
@@ -88,7 +76,7 @@ protected:
     }
 
     Desktop desktop;
-    QTemporaryDir scratch;
+    StandInBrowser browser;
     QProcess program;
 };
 
@@ -109,14 +97,7 @@ TEST_F(Launcher, TheMainWindowComesUpOnXAndNamesItsLauncher) {
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-    // The browser is started detached; wait for its page before the scratch
-    // folder goes.
-    QFile pages(scratch.filePath("pages"));
-    const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && !pages.exists())
-        QThread::msleep(20);
-    ASSERT_TRUE(pages.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pages.readAll(), "http://www.example.org/\n");
+    EXPECT_EQ(browser.openedPages(), QStringList{"http://www.example.org/"});
 }
 
 } // namespace

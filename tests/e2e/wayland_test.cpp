@@ -1,16 +1,21 @@
-// The program on Wayland itself, with no X anywhere: weston's headless
-// backend as the desktop, Qt's Wayland plugin as the window system. Weston
-// tells which windows it shows (its scene graph, through weston-debug) and
-// what the screen looks like (weston-screenshooter); both need weston's
-// debugging protocols, so it runs with --debug.
+// The program on Wayland itself, with no X for it anywhere: weston as the
+// desktop, Qt's Wayland plugin as the window system. Weston tells which
+// windows it shows (its scene graph, through weston-debug) and what the
+// screen looks like (weston-screenshooter); both need weston's debugging
+// protocols, so it runs with --debug.
+//
+// Weston's headless backend has no seat: no pointer, no keyboard, so nothing
+// there can close a window. For the ending, weston runs instead as a window
+// of its own Xvfb, whose pointer it hands to its Wayland clients; the
+// program itself never sees that X server.
 #include "desktop.h"
+#include "stand_in_browser.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
@@ -22,6 +27,8 @@
 namespace {
 
 const QString Socket = QStringLiteral("tt-wayland");
+// Weston's screen as a window on an X screen of 1024 x 768.
+constexpr QSize InnerScreen(960, 720);
 
 // A window as weston's scene graph lists it.
 struct View {
@@ -47,22 +54,31 @@ std::vector<View> toplevels(const QString& sceneGraph) {
 
 class Weston {
 public:
-    Weston() {
-        if (!dir_.isValid())
+    // Headless, or, given an X display, as a window on it with its pointer.
+    explicit Weston(const QString& x11Display = {}) {
+        if (!browser_.ready())
             return;
-        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        weston_.setProcessEnvironment(environment());
-        weston_.setWorkingDirectory(dir_.path());
-        weston_.setStandardOutputFile(dir_.filePath("weston.log"));
-        weston_.setStandardErrorFile(dir_.filePath("weston.log"));
-        weston_.start(QStringLiteral("weston"),
-                      {"--backend=headless-backend.so", "--use-pixman", "--socket=" + Socket,
-                       "--width=1024", "--height=768", "--idle-time=0", "--debug"});
+        QProcessEnvironment env = environment();
+        if (!x11Display.isEmpty())
+            env.insert("DISPLAY", x11Display);
+        weston_.setProcessEnvironment(env);
+        weston_.setWorkingDirectory(browser_.folder());
+        weston_.setStandardOutputFile(browser_.filePath("weston.log"));
+        weston_.setStandardErrorFile(browser_.filePath("weston.log"));
+        // On X, weston's window leaves room at the right and bottom of the
+        // screen, for the pointer to come into it from outside.
+        const bool onX = !x11Display.isEmpty();
+        const QSize screen = onX ? InnerScreen : QSize(1024, 768);
+        weston_.start(
+            QStringLiteral("weston"),
+            {QStringLiteral("--backend=%1-backend.so").arg(onX ? "x11" : "headless"),
+             "--use-pixman", "--socket=" + Socket, QStringLiteral("--width=%1").arg(screen.width()),
+             QStringLiteral("--height=%1").arg(screen.height()), "--idle-time=0", "--debug"});
         if (!weston_.waitForStarted(5000))
             return;
         const QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired() && weston_.state() == QProcess::Running &&
-               !QFile::exists(dir_.filePath(Socket)))
+               !QFile::exists(browser_.filePath(Socket)))
             QThread::msleep(20);
     }
 
@@ -73,7 +89,7 @@ public:
     }
 
     bool ready() const {
-        return weston_.state() == QProcess::Running && QFile::exists(dir_.filePath(Socket));
+        return weston_.state() == QProcess::Running && QFile::exists(browser_.filePath(Socket));
     }
 
     // The environment of a Wayland desktop without X, with a stand-in browser
@@ -82,16 +98,16 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("DBUS_SESSION_BUS_ADDRESS");
-        env.insert("XDG_RUNTIME_DIR", dir_.path());
+        env.insert("XDG_RUNTIME_DIR", browser_.folder());
         env.insert("WAYLAND_DISPLAY", Socket);
-        env.insert("PATH", dir_.path() + ':' + env.value("PATH"));
+        env.insert("PATH", browser_.folder() + ':' + env.value("PATH"));
         return env;
     }
 
     QString run(const QString& program, const QStringList& args) const {
         QProcess p;
         p.setProcessEnvironment(environment());
-        p.setWorkingDirectory(dir_.path());
+        p.setWorkingDirectory(browser_.folder());
         p.start(program, args);
         if (!p.waitForFinished(10000)) {
             p.kill();
@@ -114,7 +130,7 @@ public:
 
     // weston-screenshooter writes its picture into the working directory.
     QImage screenshot() const {
-        QDir here(dir_.path());
+        QDir here(browser_.folder());
         for (const QString& old : here.entryList({"wayland-screenshot-*.png"}))
             here.remove(old);
         run("weston-screenshooter", {});
@@ -124,13 +140,50 @@ public:
         return QImage(here.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
     }
 
+    // Whether weston gives the pointer to this process: the client under the
+    // pointer sets the cursor's picture, which weston lists as its view.
+    bool pointerIsWith(qint64 pid) const {
+        static const QRegularExpression cursor(
+            QStringLiteral("role wl_pointer-cursor, PID (\\d+)"));
+        const auto m = cursor.match(run("weston-debug", {"scene-graph"}));
+        return m.hasMatch() && m.captured(1).toLongLong() == pid;
+    }
+
+    // Whether the screen shows the main window's header, as in its picture,
+    // where weston placed the window; the last screen is kept for a failure.
+    bool waitUntilPainted(const View& main) const {
+        const QImage header = picture("BookForm").copy(0, 0, 460, 90);
+        const QDeadlineTimer deadline(20000);
+        QImage screen;
+        do {
+            screen = screenshot();
+            if (showsPicture(screen, header, main.position.x(), main.position.y()))
+                return true;
+            QThread::msleep(100);
+        } while (!deadline.hasExpired());
+        screen.save(QDir::current().filePath("wayland-main-window.png"));
+        return false;
+    }
+
+    // Starts the program on this Wayland desktop.
+    bool startProgram(QProcess& program) const {
+        QProcessEnvironment env = environment();
+        env.insert("QT_QPA_PLATFORM", "wayland");
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(TT_PROGRAM), {});
+        return program.waitForStarted(5000);
+    }
+
+    QStringList openedPages() const { return browser_.openedPages(); }
+
     QString log() const {
-        QFile f(dir_.filePath("weston.log"));
+        QFile f(browser_.filePath("weston.log"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
 private:
-    QTemporaryDir dir_;
+    StandInBrowser browser_;
     QProcess weston_;
 };
 
@@ -139,12 +192,7 @@ TEST(Wayland, WithoutXTheProgramShowsItsMainWindowOnWaylandItself) {
     ASSERT_TRUE(weston.ready()) << "weston did not start:\n" << weston.log().toStdString();
 
     QProcess program;
-    QProcessEnvironment env = weston.environment();
-    env.insert("QT_QPA_PLATFORM", "wayland");
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(TT_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(weston.startProgram(program));
 
     // The main window, mapped by weston for our process, under the id its
     // launcher carries, so a dock shows the two as one.
@@ -154,24 +202,42 @@ TEST(Wayland, WithoutXTheProgramShowsItsMainWindowOnWaylandItself) {
     EXPECT_EQ(main->pid, program.processId());
     EXPECT_EQ(main->appId, QStringLiteral(TT_DESKTOP_ID));
 
-    // And it is painted where weston placed it: its header, as in the picture.
-    const QImage header = picture("BookForm").copy(0, 0, 460, 90);
-    bool shown = false;
-    const QDeadlineTimer deadline(20000);
-    QImage screen;
-    while (!shown && !deadline.hasExpired()) {
-        screen = weston.screenshot();
-        shown = showsPicture(screen, header, main->position.x(), main->position.y());
-        if (!shown)
-            QThread::msleep(100);
-    }
-    if (!shown)
-        screen.save(QDir::current().filePath("wayland-main-window.png"));
-    EXPECT_TRUE(shown) << "main window not painted at " << main->position.x() << ", "
-                       << main->position.y() << "; screen saved as wayland-main-window.png";
+    // And it is painted where weston placed it.
+    EXPECT_TRUE(weston.waitUntilPainted(*main))
+        << "main window not painted at " << main->position.x() << ", " << main->position.y()
+        << "; screen saved as wayland-main-window.png";
 
     program.kill();
     program.waitForFinished(3000);
+}
+
+TEST(Wayland, OnWaylandTheCloseButtonOpensTheMakersPageOnceAndEnds) {
+    Desktop x11; // weston's own screen and pointer
+    ASSERT_TRUE(x11.ready()) << "no X server could be started";
+    Weston weston(x11.display());
+    ASSERT_TRUE(weston.ready()) << "weston did not start:\n" << weston.log().toStdString();
+    QProcess program;
+    ASSERT_TRUE(weston.startProgram(program));
+    const std::optional<View> main = weston.waitForToplevel("Melkrin Tallimar", 30000);
+    ASSERT_TRUE(main) << "weston shows no main window";
+
+    // Weston's window stands at the corner of its X screen, so its places
+    // are the X screen's. The close button: 15 x 15 at (504, 8).
+    ASSERT_TRUE(weston.waitUntilPainted(*main)) << "main window not painted";
+    const QPoint close = main->position + QPoint(504 + 7, 8 + 7);
+    // Weston follows the X pointer from the moment it enters weston's window:
+    // bring it in from outside, and move until the program has it.
+    x11.moveTo(InnerScreen.width() + 20, InnerScreen.height() + 20);
+    const QDeadlineTimer deadline(10000);
+    for (int nudge = 0; !weston.pointerIsWith(program.processId()) && !deadline.hasExpired();
+         nudge = 1 - nudge)
+        x11.moveTo(close.x() + nudge, close.y());
+    ASSERT_TRUE(weston.pointerIsWith(program.processId())) << "weston keeps the pointer";
+    x11.click(close.x(), close.y());
+    ASSERT_TRUE(program.waitForFinished(10000)) << "the program did not end";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(weston.openedPages(), QStringList{"http://www.example.org/"});
 }
 
 } // namespace
