@@ -43,16 +43,6 @@ Desktop::Desktop() {
             break;
         }
     }
-    // The stand-in browser: records its argument, opens nothing.
-    const QString opener = dir_.filePath(QStringLiteral("xdg-open"));
-    QFile f(opener);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n")
-                    .arg(dir_.filePath(QStringLiteral("pages")))
-                    .toUtf8());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
     // Wait until the server answers before anything talks to it.
     const QDeadlineTimer deadline(5000);
     while (ready() && !deadline.hasExpired() && xdotool({"getdisplaygeometry"}).isEmpty())
@@ -74,7 +64,7 @@ Desktop::~Desktop() {
 QProcessEnvironment Desktop::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display());
-    env.insert("PATH", dir_.path() + ":" + env.value("PATH"));
+    env.insert("PATH", browser_.folder() + ":" + env.value("PATH"));
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("WAYLAND_DISPLAY");
     env.remove("XDG_CURRENT_DESKTOP");
@@ -195,18 +185,6 @@ QString Desktop::saveLastScreenshot(const QString& name) const {
     const QString path = QDir::current().filePath(name + QStringLiteral(".png"));
     last_.save(path);
     return path;
-}
-
-QStringList Desktop::openedPages() const {
-    const QString path = dir_.filePath(QStringLiteral("pages"));
-    const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && !QFile::exists(path))
-        QThread::msleep(20);
-    QThread::msleep(500);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 bool showsPicture(const QImage& screen, const QImage& pic, int x, int y) {

@@ -5,11 +5,12 @@
 // the program opens, so no browser starts.
 #pragma once
 
+#include "stand_in_browser.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -46,15 +47,13 @@ public:
     // Keeps the last screenshot beside the test's log, for a failure.
     QString saveLastScreenshot(const QString& name) const;
 
-    // The web pages the stand-in browser was asked to open. The browser is
-    // started detached and may write after the program has ended, so this
-    // waits for a first page and then a little longer for any second one.
-    QStringList openedPages() const;
+    // The web pages the stand-in browser was asked to open.
+    QStringList openedPages() const { return browser_.openedPages(); }
 
 private:
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> program_;
-    QTemporaryDir dir_;
+    StandInBrowser browser_;
     int display_ = -1;
     QImage last_;
     QProcessEnvironment environment() const;
