@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
 #endif
     const auto app = tt::platform::startApplication(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(tt::platform::ProgramTitle));
-    // Docks and task bars match the windows to the launcher by this id (the
-    // desktop entry's name), on X11 as on Wayland.
+    // Wayland docks match the windows to their launcher by this id, the
+    // desktop entry's name; X11 ones by the window class, which the entry's
+    // StartupWMClass gives: the application name set above.
     QGuiApplication::setDesktopFileName(QStringLiteral(TT_DESKTOP_ID));
     tt::platform::loadProgramFonts();
     QApplication::setWindowIcon(QIcon(tt::platform::Picture("Icon")));
