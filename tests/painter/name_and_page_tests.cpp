@@ -305,6 +305,8 @@ public:
         QFontDatabase::addApplicationFont(
             QStringLiteral("/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf"));
         QFontDatabase::addApplicationFont(
+            QStringLiteral("/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Bold.ttf"));
+        QFontDatabase::addApplicationFont(
             QStringLiteral("/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Regular.ttf"));
     }
     void TearDown() override { app_.reset(); }
@@ -368,6 +370,7 @@ TEST_F(BookletLayout, MalformedTextsAreErrors) {
         QStringLiteral("@urdu\n"),
         QStringLiteral("@example 1 x 3\n"),
         QStringLiteral("@example 1 40\n"),
+        QStringLiteral("@page with words after it\n"),
     };
     for (const QString& text : bad) {
         write(3, text);

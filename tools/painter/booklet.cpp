@@ -2,7 +2,8 @@
 // a line; the paragraphs are shaped right to left, broken into lines, and the
 // lines are stacked onto the section's pages. A line is never cut across two
 // pages, and text that does not fit the section's pages is an error, never
-// clipped: the text must then be shortened.
+// clipped: the text must then be shortened. A page that the text runs on from
+// is filled to its foot, so that the stacked pages read as one column.
 #include "booklet.h"
 
 #include "assets/catalogue.h"
@@ -25,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tt::painter {
 
@@ -34,12 +36,21 @@ constexpr QRgb PageBlue = LightBlue;
 constexpr QRgb InkBlue = TextBlue;
 constexpr QRgb InkRed = 0xFFC81818;
 
-constexpr qreal SideMargin = 12;
+constexpr qreal SideMargin = 8;
 constexpr qreal TopMargin = 10;
 constexpr qreal BottomMargin = 8;
 constexpr qreal ParagraphGap = 5;
-// The least room between the ink of one line and the ink of the next.
+// The worked example's figure stands apart from the prose below it.
+constexpr qreal FigureGap = 18;
+// The least room between the ink of one line and the ink of the next. Arabic
+// lines keep more: their vowels below and pause signs above must stay clearly
+// with their own line.
 constexpr qreal InkClearance = 3;
+constexpr qreal ArabicClearance = 7;
+// A page that the text runs on from spreads its spare height over the gaps
+// between its lines, at most this much to a gap, so that no hole is left
+// above the page's foot.
+constexpr qreal MostSpreadPerGap = 6;
 // Ink this many columns to either side counts as above or below a column, so
 // that strokes running diagonally keep their distance too.
 constexpr int NearColumns = 2;
@@ -47,12 +58,13 @@ constexpr int NearColumns = 2;
 const QString Nastaliq = QStringLiteral("Noto Nastaliq Urdu");
 const QString Naskh = QStringLiteral("Amiri");
 
-enum class Kind { Urdu, Heading, Arabic, Note, Example };
+enum class Kind { Urdu, Heading, Entry, Arabic, Note, Example, Page };
 
 struct Paragraph {
     Kind kind = Kind::Urdu;
     QString text;
     std::vector<int> keys;
+    QString lead; // the run-in heading of an entry, set before the text
 };
 
 struct Style {
@@ -62,18 +74,22 @@ struct Style {
     QRgb color;
     qreal pitch; // the usual distance between baselines
     bool justified;
+    qreal clearance = InkClearance;
 };
 
 Style styleOf(Kind kind) {
     switch (kind) {
     case Kind::Heading:
         return {Nastaliq, 15, "ur", InkRed, 30, false};
+    case Kind::Entry: // run in before the verse, so a little smaller
+        return {Nastaliq, 14, "ur", InkRed, 30, false};
     case Kind::Arabic:
-        return {Naskh, 18, "ar", InkBlue, 30, true};
+        return {Naskh, 17, "ar", InkBlue, 30, true, ArabicClearance};
     case Kind::Note:
         return {Nastaliq, 14, "ur", InkRed, 30, true};
     case Kind::Urdu:
     case Kind::Example:
+    case Kind::Page:
         break;
     }
     return {Nastaliq, 14, "ur", InkBlue, 30, true};
@@ -105,8 +121,14 @@ struct Block {
     std::vector<qreal> top;    // per page column: highest ink, or NoInk
     std::vector<qreal> bottom; // per page column: lowest ink, or -NoInk
     qreal pitch = 0;           // the least distance from the previous baseline
-    bool endsParagraph = false;
+    qreal clearance = InkClearance;
+    qreal spaceAfter = 0;      // ParagraphGap after a paragraph's last line
     bool keepWithNext = false; // a heading stays on the page of its text
+    bool startsPage = false;   // the text asks for a new page here
+    bool figure = false;       // the worked example rather than a line of text
+    bool arabic = false;
+    int entry = 0; // the headings above it in the section
+    QString text;
 };
 
 // Fills in the block's extents from its rasterised ink.
@@ -142,9 +164,10 @@ void measure(Block& block, int pageWidth) {
 }
 
 // The least distance between the baselines of two consecutive blocks at which
-// their ink keeps InkClearance apart.
+// their ink keeps the clearance of either apart.
 qreal baselineDistance(const Block& upper, const Block& lower) {
-    qreal need = lower.pitch - InkClearance;
+    const qreal clearance = std::max(upper.clearance, lower.clearance);
+    qreal need = lower.pitch - clearance;
     const auto columns = static_cast<int>(upper.bottom.size());
     for (int x = 0; x < columns; ++x) {
         if (upper.bottom[static_cast<std::size_t>(x)] == -NoInk) {
@@ -156,7 +179,7 @@ qreal baselineDistance(const Block& upper, const Block& lower) {
                                       lower.top[static_cast<std::size_t>(near)]);
         }
     }
-    return need + InkClearance;
+    return need + clearance;
 }
 
 // ---------------------------------------------------------------- reading
@@ -180,9 +203,10 @@ std::vector<int> parseKeys(const QString& text, const QString& at) {
 
 Paragraph parseDirective(const QString& line, const QString& at) {
     static const std::pair<QString, Kind> directives[] = {
-        {QStringLiteral("@urdu"), Kind::Urdu},       {QStringLiteral("@heading"), Kind::Heading},
-        {QStringLiteral("@arabic"), Kind::Arabic},   {QStringLiteral("@note"), Kind::Note},
-        {QStringLiteral("@example"), Kind::Example},
+        {QStringLiteral("@urdu"), Kind::Urdu},   {QStringLiteral("@heading"), Kind::Heading},
+        {QStringLiteral("@entry"), Kind::Entry}, {QStringLiteral("@arabic"), Kind::Arabic},
+        {QStringLiteral("@note"), Kind::Note},   {QStringLiteral("@example"), Kind::Example},
+        {QStringLiteral("@page"), Kind::Page},
     };
     const qsizetype space = line.indexOf(QLatin1Char(' '));
     const QString word = line.left(space);
@@ -191,10 +215,12 @@ Paragraph parseDirective(const QString& line, const QString& at) {
         if (word != name) {
             continue;
         }
-        if (rest.isEmpty()) {
-            throw BookletError(QStringLiteral("%1: %2 has no text").arg(at, name).toStdString());
+        if (rest.isEmpty() != (kind == Kind::Page)) {
+            throw BookletError(QStringLiteral("%1: %2 %3")
+                                   .arg(at, name, rest.isEmpty() ? "has no text" : "takes no text")
+                                   .toStdString());
         }
-        Paragraph p{kind, rest, {}};
+        Paragraph p{kind, rest, {}, {}};
         if (kind == Kind::Example) {
             p.keys = parseKeys(rest, at);
         }
@@ -221,54 +247,89 @@ std::vector<Paragraph> readSection(const QString& path) {
 
 // ---------------------------------------------------------------- lines
 
-// Sets the words of one line from the right edge leftwards; a justified line
-// shares the spare width among its gaps.
-QPainterPath setLine(std::span<const ShapedText> words, qreal right, qreal gap) {
-    QPainterPath ink;
-    ink.setFillRule(Qt::WindingFill);
-    qreal x = right;
-    for (const ShapedText& word : words) {
-        x -= word.advance;
-        ink.addPath(word.ink.translated(x, 0));
-        x -= gap;
-    }
-    return ink;
-}
+// A word as set: its shaped ink, its text, its colour and the space its
+// font puts after it.
+struct Word {
+    ShapedText shaped;
+    QString text;
+    QRgb color;
+    qreal space;
+};
 
-// Breaks the paragraph into lines greedily, word by word.
-std::vector<Block> textBlocks(const Paragraph& paragraph, qreal width) {
-    const Style style = styleOf(paragraph.kind);
-    const QFont font = fontOf(style.family, style.pixelSize);
-    const Shaper shaper(font, style.language);
-
-    std::vector<ShapedText> words;
-    for (const QString& w : wordsOf(paragraph.text)) {
-        words.push_back(shaper.shape(w));
-        if (words.back().advance > width) {
+std::vector<Word> shapeWords(const QString& text, Kind kind, qreal width) {
+    const Style style = styleOf(kind);
+    const Shaper shaper(fontOf(style.family, style.pixelSize), style.language);
+    std::vector<Word> words;
+    for (const QString& w : wordsOf(text)) {
+        words.push_back({shaper.shape(w), w, style.color, shaper.spaceWidth()});
+        if (words.back().shaped.advance > width) {
             throw BookletError(("a word is wider than the page: " + w).toStdString());
         }
     }
+    return words;
+}
+
+bool endsVerse(const Word& word) {
+    return word.text.startsWith(QChar(0x06DD));
+}
+
+// Sets the words of one line from the right edge leftwards, one piece for
+// each colour; a justified line shares the spare width among its gaps.
+std::vector<Piece> setLine(std::span<const Word> words, qreal right, qreal stretch) {
+    std::vector<Piece> pieces;
+    qreal x = right;
+    for (const Word& word : words) {
+        x -= word.shaped.advance;
+        if (pieces.empty() || pieces.back().color != word.color) {
+            pieces.push_back({QPainterPath(), word.color});
+            pieces.back().ink.setFillRule(Qt::WindingFill);
+        }
+        pieces.back().ink.addPath(word.shaped.ink.translated(x, 0));
+        x -= word.space + stretch;
+    }
+    return pieces;
+}
+
+// Breaks the paragraph into lines greedily, word by word. An entry's heading
+// runs in: its red words open the first line of the text that follows it.
+std::vector<Block> textBlocks(const Paragraph& paragraph, qreal width) {
+    const Style style = styleOf(paragraph.kind);
+    std::vector<Word> words = shapeWords(paragraph.lead, Kind::Entry, width);
+    std::vector<Word> own = shapeWords(paragraph.text, paragraph.kind, width);
+    std::move(own.begin(), own.end(), std::back_inserter(words));
+
     std::vector<Block> blocks;
     for (std::size_t first = 0; first < words.size();) {
         std::size_t end = first + 1;
-        qreal used = words[first].advance;
-        while (end < words.size() && used + shaper.spaceWidth() + words[end].advance <= width) {
-            used += shaper.spaceWidth() + words[end].advance;
+        qreal used = words[first].shaped.advance;
+        while (end < words.size() &&
+               used + words[end - 1].space + words[end].shaped.advance <= width) {
+            used += words[end - 1].space + words[end].shaped.advance;
             ++end;
+        }
+        // A verse's end sign closes its verse's line, never opens a line.
+        if (end < words.size() && end - first > 1 && endsVerse(words[end])) {
+            --end;
+            used -= words[end - 1].space + words[end].shaped.advance;
         }
         const auto count = static_cast<qreal>(end - first);
         const bool stretch = style.justified && end < words.size() && count > 1;
-        const qreal gap = shaper.spaceWidth() + (stretch ? (width - used) / (count - 1) : 0);
-        const std::span<const ShapedText> line(words.data() + first, end - first);
+        const qreal extra = stretch ? (width - used) / (count - 1) : 0;
         Block block;
-        block.pieces.push_back({setLine(line, SideMargin + width, gap), style.color});
+        block.pieces = setLine(std::span<const Word>(words.data() + first, end - first),
+                               SideMargin + width, extra);
         block.pitch = style.pitch;
+        block.clearance = style.clearance;
         block.keepWithNext = paragraph.kind == Kind::Heading;
+        block.arabic = paragraph.kind == Kind::Arabic;
+        for (std::size_t w = first; w < end; ++w) {
+            block.text += (w == first ? QString() : QStringLiteral(" ")) + words[w].text;
+        }
         blocks.push_back(std::move(block));
         first = end;
     }
     if (!blocks.empty()) {
-        blocks.back().endsParagraph = true;
+        blocks.back().spaceAfter = ParagraphGap;
     }
     return blocks;
 }
@@ -310,14 +371,14 @@ void addCells(std::vector<Piece>& pieces, const std::vector<QString>& words,
     const QFont wordFont = fontOf(Naskh, 28);
     const QFont valueFont = fontOf(Nastaliq, 15);
     const qreal rightmost = centre + cellWidth * (static_cast<qreal>(words.size()) - 1) / 2;
-    const qreal wordBaseline = y + 34;
+    const qreal wordBaseline = y + 32;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const qreal x = rightmost - cellWidth * static_cast<qreal>(i);
         pieces.push_back(centredAt(shapedLine(words[i], wordFont, "ar"), x, wordBaseline, InkRed));
         pieces.push_back(centredAt(shapedLine(urduDigits(values[i]), valueFont, "ur"), x,
-                                   wordBaseline + 36, InkBlue));
+                                   wordBaseline + 32, InkBlue));
     }
-    y = bottomOf(pieces) + 10;
+    y = bottomOf(pieces) + 6;
 }
 
 Block exampleBlock(const Paragraph& paragraph, qreal width) {
@@ -340,8 +401,8 @@ Block exampleBlock(const Paragraph& paragraph, qreal width) {
 
     const QString sum = QStringLiteral("مجموعہ = ") + urduDigits(example.sum);
     pieces.push_back(
-        centredAt(shapedLine(sum, fontOf(Nastaliq, 16), "ur"), centre, y + 30, InkBlue));
-    y = bottomOf(pieces) + 8;
+        centredAt(shapedLine(sum, fontOf(Nastaliq, 16), "ur"), centre, y + 28, InkBlue));
+    y = bottomOf(pieces) + 4;
 
     const int pair[] = {example.firstName, example.secondName};
     std::vector<QString> names;
@@ -354,10 +415,11 @@ Block exampleBlock(const Paragraph& paragraph, qreal width) {
     const qreal namesTop = y;
     addCells(pieces, names, values, nameCell, centre, y);
     pieces.push_back(centredAt(shapedLine(QStringLiteral("+"), fontOf(Naskh, 24), "ar"), centre,
-                               namesTop + 30, InkBlue));
+                               namesTop + 28, InkBlue));
     Block block;
     block.pieces = std::move(pieces);
-    block.endsParagraph = true;
+    block.spaceAfter = FigureGap;
+    block.figure = true;
     return block;
 }
 
@@ -376,16 +438,48 @@ std::vector<Block> layOut(const std::vector<Paragraph>& paragraphs, int pageWidt
     requireFonts();
     const qreal width = pageWidth - 2 * SideMargin;
     std::vector<Block> blocks;
-    for (const Paragraph& p : paragraphs) {
-        if (p.kind == Kind::Example) {
-            blocks.push_back(exampleBlock(p, width));
+    int entry = 0;
+    bool newPage = false;
+    QString lead;
+    const BookletError headingAlone("an entry's heading is not followed by its text");
+    for (Paragraph p : paragraphs) {
+        if (!lead.isEmpty() && (p.kind == Kind::Page || p.kind == Kind::Example)) {
+            throw headingAlone;
+        }
+        if (p.kind == Kind::Page) {
+            newPage = true;
             continue;
         }
-        std::vector<Block> lines = textBlocks(p, width);
-        std::move(lines.begin(), lines.end(), std::back_inserter(blocks));
+        if (p.kind == Kind::Entry) {
+            lead = p.text;
+            continue;
+        }
+        entry += p.kind == Kind::Heading || !lead.isEmpty() ? 1 : 0;
+        p.lead = std::exchange(lead, QString());
+        std::vector<Block> added;
+        if (p.kind == Kind::Example) {
+            added.push_back(exampleBlock(p, width));
+        } else {
+            added = textBlocks(p, width);
+        }
+        for (Block& b : added) {
+            b.entry = entry;
+        }
+        if (!added.empty()) {
+            added.front().startsPage = std::exchange(newPage, false);
+        }
+        std::move(added.begin(), added.end(), std::back_inserter(blocks));
+    }
+    if (!lead.isEmpty()) {
+        throw headingAlone;
     }
     for (Block& b : blocks) {
         measure(b, pageWidth);
+        // Nothing tucks in under the figure: the paragraph below it starts
+        // below its lowest value, across the whole width.
+        if (b.figure) {
+            std::fill(b.bottom.begin(), b.bottom.end(), b.below);
+        }
     }
     return blocks;
 }
@@ -403,8 +497,7 @@ qreal baselineAfter(const PageContent& page, const Block& b) {
         return TopMargin + b.above;
     }
     const Placed& previous = page.back();
-    return previous.baseline + baselineDistance(*previous.block, b) +
-           (previous.block->endsParagraph ? ParagraphGap : 0);
+    return previous.baseline + baselineDistance(*previous.block, b) + previous.block->spaceAfter;
 }
 
 bool fits(const Block& b, qreal baseline, QSize page) {
@@ -435,8 +528,9 @@ std::vector<PageContent> paginate(const std::vector<Block>& blocks, std::span<co
     std::vector<PageContent> content(pages.size());
     std::size_t page = 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        while (!goesOn(content[page], pages[page], blocks, i)) {
-            if (content[page].empty() || page + 1 == pages.size()) {
+        const bool breakHere = blocks[i].startsPage && !content[page].empty();
+        while (breakHere || !goesOn(content[page], pages[page], blocks, i)) {
+            if ((content[page].empty() && !breakHere) || page + 1 == pages.size()) {
                 throw BookletError(QStringLiteral("section %1's text does not fit its %2 page(s): "
                                                   "%3 of its %4 lines are left over; shorten it")
                                        .arg(section)
@@ -446,10 +540,40 @@ std::vector<PageContent> paginate(const std::vector<Block>& blocks, std::span<co
                                        .toStdString());
             }
             ++page;
+            if (breakHere) {
+                break;
+            }
         }
         content[page].push_back({&blocks[i], baselineAfter(content[page], blocks[i])});
     }
     return content;
+}
+
+// Spreads the spare height at the foot of a page that the text runs on from
+// over the gaps between its blocks, so that its last line stands at the foot
+// as a full column's would. The page where the text ends is spread only when
+// a little spare height is left, so that a short text such as section 3's
+// keeps its lines together at the top.
+void spreadDown(std::vector<PageContent>& content, std::span<const QSize> pages) {
+    for (std::size_t p = 0; p < content.size(); ++p) {
+        PageContent& page = content[p];
+        const bool textGoesOn =
+            std::any_of(content.begin() + static_cast<std::ptrdiff_t>(p) + 1, content.end(),
+                        [](const PageContent& c) { return !c.empty(); });
+        if (page.size() < 2) {
+            continue;
+        }
+        const Placed& last = page.back();
+        const qreal spare = pages[p].height() - BottomMargin - (last.baseline + last.block->below);
+        qreal perGap = spare / static_cast<qreal>(page.size() - 1);
+        if (!textGoesOn && perGap > MostSpreadPerGap) {
+            continue;
+        }
+        perGap = std::min(MostSpreadPerGap, perGap);
+        for (std::size_t i = 1; i < page.size(); ++i) {
+            page[i].baseline += perGap * static_cast<qreal>(i);
+        }
+    }
 }
 
 QImage paintPage(const PageContent& content, QSize size, int scale) {
@@ -543,6 +667,7 @@ LaidOutSection::LaidOutSection(int section, std::span<const QSize> pages,
             readSection(QStringLiteral("%1/booklet/section%2.txt").arg(assetsDir).arg(section)),
             pages.front().width());
         layout->pages = paginate(layout->blocks, pages, section);
+        spreadDown(layout->pages, pages);
     }
     layout_ = std::move(layout);
 }
@@ -555,6 +680,22 @@ std::size_t LaidOutSection::pageCount() const {
 
 QImage LaidOutSection::page(std::size_t index, int scale) const {
     return paintPage(layout_->pages.at(index), layout_->sizes.at(index), scale);
+}
+
+std::vector<LaidOutLine> LaidOutSection::lines(std::size_t index) const {
+    std::vector<LaidOutLine> lines;
+    for (const Placed& placed : layout_->pages.at(index)) {
+        const Block& b = *placed.block;
+        lines.push_back({b.text, b.entry, b.figure, b.arabic,
+                         QRectF(0, placed.baseline - b.above, layout_->sizes.at(index).width(),
+                                b.above + b.below)});
+    }
+    return lines;
+}
+
+QImage LaidOutSection::line(std::size_t index, std::size_t line, int scale) const {
+    const PageContent& all = layout_->pages.at(index);
+    return paintPage(PageContent{all.at(line)}, layout_->sizes.at(index), scale);
 }
 
 std::vector<QImage> paintSection(int section, std::span<const QSize> pages,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -36,6 +37,15 @@ struct WorkedExample {
 // the program does. Throws BookletError for a key outside 0..27.
 WorkedExample exampleFor(std::span<const int> keys);
 
+// A line of a laid-out page, or the worked example's figure.
+struct LaidOutLine {
+    QString text;  // its words as the section text writes them; empty for the figure
+    int entry = 0; // how many headings stand above it in the section, its own included
+    bool figure = false;
+    bool arabic = false; // a line of Arabic text rather than Urdu
+    QRectF ink;          // the band of the page its ink covers, top to bottom
+};
+
 // Section 1..4 from assetsDir/booklet/section<n>.txt laid out once onto
 // pages of the given sizes. Its pages can then be painted at any scale with
 // the very same line and page breaks: the layout depends on measured ink,
@@ -52,6 +62,10 @@ public:
     std::size_t pageCount() const;
     // Page index (from 0) at its size times scale, its device pixel ratio scale.
     QImage page(std::size_t index, int scale) const;
+    // The lines of page index from the top, where they stand on it.
+    std::vector<LaidOutLine> lines(std::size_t index) const;
+    // Page index with only its line `line` painted, in its place.
+    QImage line(std::size_t index, std::size_t line, int scale) const;
 
 private:
     struct Layout;

@@ -7,6 +7,7 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -192,6 +193,30 @@ QImage paintTab(int number, QSize size, int scale) {
 
 // ----------------------------------------------------------- letter keys
 
+// Where a key's letter is lettered, above its value; the keys differ by a
+// few pixels, so the smallest key's room is the room of all.
+QRectF keyLetterBox(QSize size) {
+    return QRectF(4, 3, size.width() - 8, size.height() - 22);
+}
+
+const TextStyle KeyLetter{Face::Naskh, QColor(TextBlue), true, false, 44};
+
+// One pixel size for all 28 letters, the largest at which every one of them
+// fits the smallest key: fitted one by one, a short letter such as ت would
+// come out much larger than a deep one such as خ, and the keyboard would not
+// read as one set.
+qreal keyLetterPixelSize() {
+    static const qreal size = [] {
+        const QRectF room = keyLetterBox(QSize(48, 51));
+        qreal least = KeyLetter.maxPixelSize;
+        for (const Letter& letter : Letters()) {
+            least = std::min(least, fittedPixelSize(room, fromUtf8(letter.arabic), KeyLetter));
+        }
+        return least;
+    }();
+    return size;
+}
+
 QImage paintKey(int key, QSize size, int scale) {
     QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
@@ -202,10 +227,9 @@ QImage paintKey(int key, QSize size, int scale) {
 
     const Letter& letter = Letters()[static_cast<std::size_t>(key)];
     const QColor blue(TextBlue);
-    // Every letter at the same size; only a letter too tall for the upper
-    // part is shrunk.
-    drawFittedText(p, QRectF(5, 4, size.width() - 10, size.height() - 24), fromUtf8(letter.arabic),
-                   {Face::Naskh, blue, true, false, 44});
+    TextStyle style = KeyLetter;
+    style.maxPixelSize = keyLetterPixelSize();
+    drawFittedText(p, keyLetterBox(size), fromUtf8(letter.arabic), style);
     drawFittedText(p, QRectF(4, size.height() - 17, size.width() - 8, 11),
                    QString::number(FindNo(letter.number)), {Face::Latin, blue, true, false, 0});
     return image;
@@ -233,17 +257,44 @@ QString urduLetterOfKey(int key) {
     }
 }
 
+// The tips that exist, by key index.
+constexpr std::array<int, 7> TipKeys{1, 2, 3, 6, 10, 19, 21};
+
+// A tip reads from right to left: the key's letter, a slash, the Urdu letter.
+QString tipText(int key) {
+    return fromUtf8(Letters()[static_cast<std::size_t>(key)].arabic) + QStringLiteral(" / ") +
+           urduLetterOfKey(key);
+}
+
+QRectF tipBox(QSize size) {
+    return QRectF(5, 3, size.width() - 10, size.height() - 6);
+}
+
+const TextStyle TipLetters{Face::Naskh, QColor(TextBlue), true, false, 30};
+
+// One pixel size for the seven tips, as for the keys: ک / گ is the tallest
+// pair and would otherwise be lettered smaller than the others.
+qreal tipPixelSize() {
+    static const qreal size = [] {
+        qreal least = TipLetters.maxPixelSize;
+        for (const int key : TipKeys) {
+            least =
+                std::min(least, fittedPixelSize(tipBox(QSize(75, 36)), tipText(key), TipLetters));
+        }
+        return least;
+    }();
+    return size;
+}
+
 QImage paintTip(int key, QSize size, int scale) {
     QImage image = filledImage(size, Qt::white, scale);
     QPainter p(&image);
     fillVertical(p, QRectF(QPointF(0, 0), size), Qt::white, QColor(0xC8, 0xE4, 0xFF));
     drawFrame(p, QRect(QPoint(0, 0), size), QColor(FrameBlue));
 
-    // One right-to-left line: the key's letter first, so it stands on the right.
-    const QString keyLetter = fromUtf8(Letters()[static_cast<std::size_t>(key)].arabic);
-    drawFittedText(p, QRectF(5, 3, size.width() - 10, size.height() - 6),
-                   keyLetter + QStringLiteral(" / ") + urduLetterOfKey(key),
-                   {Face::Naskh, QColor(TextBlue), true, false, 30});
+    TextStyle style = TipLetters;
+    style.maxPixelSize = tipPixelSize();
+    drawFittedText(p, tipBox(size), tipText(key), style);
     return image;
 }
 

@@ -39,8 +39,13 @@ hb_blob_t* referenceTable(hb_face_t*, hb_tag_t tag, void* userData) {
 // Hb positions are in 1/64 pixel at this scale.
 constexpr int Subpixels = 64;
 
+// The end-of-verse sign goes with the digits of its verse number: the font
+// draws them inside the sign only when they are shaped as one number.
+constexpr char16_t EndOfVerse = 0x06DD;
+
 bool readsLeftToRight(QChar c) {
-    return c.isDigit() || (c.isLetter() && c.script() == QChar::Script_Latin);
+    return c.isDigit() || c == QChar(EndOfVerse) ||
+           (c.isLetter() && c.script() == QChar::Script_Latin);
 }
 
 // Separators inside a number ("2:255", "1.5") belong to the number.

@@ -49,7 +49,8 @@ private:
                         bool rightToLeft) const;
 };
 
-// Splits text at its spaces.
+// Splits text at its spaces. A no-break space (U+00A0) is not a break: the
+// words it joins, such as a Name of two words, stay on one line.
 std::vector<QString> wordsOf(const QString& text);
 
 } // namespace tt::painter
