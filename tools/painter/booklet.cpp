@@ -296,6 +296,9 @@ std::vector<Block> textBlocks(const Paragraph& paragraph, qreal width) {
     const Style style = styleOf(paragraph.kind);
     std::vector<Word> words = shapeWords(paragraph.lead, Kind::Entry, width);
     std::vector<Word> own = shapeWords(paragraph.text, paragraph.kind, width);
+    if (!words.empty() && !own.empty()) {
+        words.back().space = own.front().space; // the text's own space parts it from its heading
+    }
     std::move(own.begin(), own.end(), std::back_inserter(words));
 
     std::vector<Block> blocks;
