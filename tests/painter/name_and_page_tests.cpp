@@ -371,6 +371,8 @@ TEST_F(BookletLayout, MalformedTextsAreErrors) {
         QStringLiteral("@example 1 x 3\n"),
         QStringLiteral("@example 1 40\n"),
         QStringLiteral("@page with words after it\n"),
+        QStringLiteral("@entry ۱\n@page\n@urdu ایک\n"),
+        QStringLiteral("@urdu ایک\n@entry ۱\n"),
     };
     for (const QString& text : bad) {
         write(3, text);

@@ -37,8 +37,8 @@ constexpr QRgb InkBlue = TextBlue;
 constexpr QRgb InkRed = 0xFFC81818;
 
 constexpr qreal SideMargin = 8;
-constexpr qreal TopMargin = 10;
-constexpr qreal BottomMargin = 8;
+constexpr qreal TopMargin = 6;
+constexpr qreal BottomMargin = 6;
 constexpr qreal ParagraphGap = 5;
 // The worked example's figure stands apart from the prose below it.
 constexpr qreal FigureGap = 18;
