@@ -1,6 +1,6 @@
 // The booklet's Quranic quotations against the Uthmani text of quran-json:
 // every verse the booklet quotes is kept, whole, in quran_verses.txt (written
-// by tools/quran/extract_verses.py), and every quotation must be those words
+// by tools/quran_verses.py), and every quotation must be those words
 // letter for letter. Only the edges of a quotation may differ, as a printed
 // Quran's do: consecutive verses are parted by the end-of-verse sign with the
 // verse's number, and a quotation does not begin with a shadda that the
@@ -100,7 +100,7 @@ QStringList expectedWords(const Quotation& q, const std::map<VerseKey, QString>&
         const auto it = quran.find({q.sura, verse});
         if (it == quran.end()) {
             ADD_FAILURE() << q.where.toStdString() << ": " << q.sura << ":" << verse
-                          << " is not in the fixture; run tools/quran/extract_verses.py";
+                          << " is not in the fixture; run tools/quran_verses.py";
             return {};
         }
         words += wordsOf(it->second);

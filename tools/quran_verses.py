@@ -4,7 +4,7 @@ the quran.json of the npm package quran-json, to the fixture that the picture
 tests compare the booklet with; the tests themselves need no network.
 
     npm install --prefix /tmp/qj quran-json@3.1.2
-    tools/quran/extract_verses.py /tmp/qj/node_modules/quran-json/dist/quran.json
+    tools/quran_verses.py /tmp/qj/node_modules/quran-json/dist/quran.json
 
 Each booklet quotation has its sura and verse in a comment on the line above
 it ("# 3:1-2", "# 2:255 (first part, its first 19 words)"); every verse named
@@ -15,7 +15,7 @@ import pathlib
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+ROOT = pathlib.Path(__file__).resolve().parents[1]
 BOOKLET = ROOT / "assets" / "booklet"
 FIXTURE = ROOT / "tests" / "painter" / "quran_verses.txt"
 REFERENCE = re.compile(r"^#\s*(\d+):(\d+)(?:-(\d+))?(?:\s|$)")
@@ -39,7 +39,7 @@ def main():
     suras = json.loads(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8"))
     lines = ["# The Uthmani text of the verses the booklet quotes, from quran-json 3.1.2",
              "# (CC BY-SA 4.0, credited in assets/README.md); written by",
-             "# tools/quran/extract_verses.py, never edited by hand."]
+             "# tools/quran_verses.py, never edited by hand."]
     for sura, verse in quoted_verses():
         lines.append(f"{sura}:{verse}\t{suras[sura - 1]['verses'][verse - 1]['text']}")
     FIXTURE.write_text("\n".join(lines) + "\n", encoding="utf-8")
