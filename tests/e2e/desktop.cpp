@@ -93,16 +93,47 @@ bool Desktop::programRunning() const {
     return program_ && program_->state() == QProcess::Running;
 }
 
-QString Desktop::xdotool(const QStringList& args, int timeoutMs) {
+QString Desktop::run(const QString& program, const QStringList& args, const QByteArray& input,
+                     int timeoutMs) {
     QProcess p;
     p.setProcessEnvironment(environment());
-    p.start(QStringLiteral("xdotool"), args);
+    p.start(program, args);
+    if (!input.isEmpty())
+        p.write(input);
+    p.closeWriteChannel();
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished(1000);
         return {};
     }
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString Desktop::xdotool(const QStringList& args, int timeoutMs) {
+    return run(QStringLiteral("xdotool"), args, {}, timeoutMs);
+}
+
+// xclip stays behind, in the background, as the clipboard's owner until
+// another program takes the clipboard or the X server goes.
+bool Desktop::setClipboardText(const QString& text) {
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-in"});
+    p.write(text.toUtf8());
+    p.closeWriteChannel();
+    return p.waitForFinished(10000) && p.exitCode() == 0 && clipboardText() == text;
+}
+
+QString Desktop::clipboardText() {
+    return run(QStringLiteral("xclip"),
+               {"-selection", "clipboard", "-out", "-target", "UTF8_STRING"});
+}
+
+QStringList Desktop::clipboardTargets() {
+    return run(QStringLiteral("xclip"), {"-selection", "clipboard", "-out", "-target", "TARGETS"})
+        .split('\n', Qt::SkipEmptyParts);
 }
 
 // xdotool's own --sync waits for a motion, which never comes when the

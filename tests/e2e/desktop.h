@@ -27,8 +27,17 @@ public:
     int waitForExit(int milliseconds);
     bool programRunning() const;
 
+    // A program on this desktop, given the input on its standard input; its
+    // output, or an empty result on failure.
+    QString run(const QString& program, const QStringList& args, const QByteArray& input = {},
+                int timeoutMs = 10000);
     // xdotool, with its output; an empty result on failure.
     QString xdotool(const QStringList& args, int timeoutMs = 10000);
+    // The X clipboard as the user's other programs see it, through xclip.
+    bool setClipboardText(const QString& text);
+    QString clipboardText();
+    // The forms the clipboard's owner offers (UTF8_STRING, image/png, ...).
+    QStringList clipboardTargets();
     void click(int x, int y, int button = 1);
     void press(int x, int y, int button = 1);
     void release(int x, int y, int button = 1);
