@@ -880,8 +880,10 @@ protected:
             return;
         case ProgramRun::Copied::Name: {
             QString text;
-            for (int k : run->name)
-                text += QString::fromUtf8(tt::Letters()[static_cast<std::size_t>(k)].arabic.data());
+            for (int k : run->name) {
+                const std::string_view letter = tt::Letters()[static_cast<std::size_t>(k)].arabic;
+                text += QString::fromUtf8(letter.data(), static_cast<qsizetype>(letter.size()));
+            }
             expect(clipboard->text() == text, "the copied name is not the name composed");
             return;
         }

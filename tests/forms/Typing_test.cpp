@@ -87,8 +87,10 @@ protected:
     }
     static QString textOf(const std::vector<int>& keys) {
         QString text;
-        for (int k : keys)
-            text += QString::fromUtf8(tt::Letters()[static_cast<std::size_t>(k)].arabic.data());
+        for (int k : keys) {
+            const std::string_view letter = tt::Letters()[static_cast<std::size_t>(k)].arabic;
+            text += QString::fromUtf8(letter.data(), static_cast<qsizetype>(letter.size()));
+        }
         return text;
     }
 };
