@@ -32,6 +32,8 @@ public:
     platform::PictureBox* NamePic1(int i) const;
 
 private:
+    // Any value of a name, 1 to 28000, reads whole left of the page's equals sign.
+    void placeValueLabel();
     void LoadRow(int i, std::string_view entry);
     // Gives Hpic Name picture k; a number without a picture leaves Hpic as it was.
     void TakeName(int k);
