@@ -45,6 +45,7 @@ struct Case {
     bool designed;     // large enough for the designed places
     int lift;          // how far the user drags the main window up first
     int rows;          // rows of the results on the screen
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 bool hasInk(const QImage& screen, QRect r) {

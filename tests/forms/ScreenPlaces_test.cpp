@@ -59,11 +59,12 @@ struct Screen {
     const char* name;
     QRect area;
     QPoint main, results;
+    friend void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 };
 
 class Places : public OnScreen, public testing::WithParamInterface<Screen> {};
 
-TEST_P(Places, TheMainAndResultsWindowsOpenWhollyOnTheScreen) {
+TEST_P(Places, TheMainAndResultsWindowsOpenOnTheScreen) {
     const Screen& s = GetParam();
     openOn(s.area);
     EXPECT_EQ(form->geometry().topLeft(), s.main);
