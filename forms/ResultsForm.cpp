@@ -21,6 +21,11 @@ constexpr int PictureTopOffset = 10;
 constexpr int LabelTopOffset = 30;
 constexpr int LabelLeft = 376;
 constexpr int PictureRight = 350;
+// The page's equals sign starts at this column; the value reads just left of
+// it, right-aligned, so a long value grows leftwards and never reaches it.
+constexpr int EqualsSignLeft = 207;
+constexpr int GapBeforeEquals = 4;
+constexpr int WidestValue = 28000; // 28 letters of the largest value
 
 // The number written at the start of a text, blanks ignored, as the match
 // list's fixed-width entries are read back (0 when there is none).
@@ -53,7 +58,15 @@ ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
     setWindowIcon(QIcon(platform::Picture("Icon")));
     // The close box ends this window; the next search with matches makes a new one.
     setAttribute(Qt::WA_DeleteOnClose);
+    placeValueLabel();
     LoadRows();
+}
+
+void ResultsForm::placeValueLabel() {
+    QLabel* code = CodeL();
+    const int width = code->fontMetrics().horizontalAdvance(QString::number(WidestValue)) + 2;
+    code->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    code->setGeometry(EqualsSignLeft - GapBeforeEquals - width, code->y(), width, code->height());
 }
 
 QLabel* ResultsForm::CodeL() const {

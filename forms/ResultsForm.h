@@ -42,6 +42,8 @@ private:
         int first = 0;
         int second = 0;
     };
+    // Any value of a name, 1 to 28000, reads whole left of the page's equals sign.
+    void placeValueLabel();
     void LoadRow(int i, std::string_view entry);
     // The value, then one line per row: its number and its Names as written.
     QString NamesText() const;

@@ -74,6 +74,9 @@ struct ByTitle {
     }
 };
 
+// The first column of the equals sign printed on the results page.
+constexpr int EqualsSignLeft = 207;
+
 bool Shown(const QWidget* w, const QWidget* window) {
     return w && w->isVisibleTo(window);
 }
@@ -395,7 +398,11 @@ TEST_F(ResultsFormTest, TheWindowIsAFixedTitledWindowWithTheProgramIcon) {
 TEST_F(ResultsFormTest, TheLabelsCarryTheirDesignedColourAndFont) {
     Open(Found(66));
     QLabel* code = form->CodeL();
-    EXPECT_EQ(code->geometry(), QRect(160, 16, 57, 25));
+    // The designed top and height; the width holds the largest value and the
+    // right edge stays left of the page's equals sign (see below).
+    EXPECT_EQ(code->y(), 16);
+    EXPECT_EQ(code->height(), 25);
+    EXPECT_LT(code->geometry().right(), EqualsSignLeft);
     EXPECT_EQ(code->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
     EXPECT_EQ(code->font().pixelSize(), 18);
     EXPECT_TRUE(code->font().bold());
@@ -403,6 +410,35 @@ TEST_F(ResultsFormTest, TheLabelsCarryTheirDesignedColourAndFont) {
         EXPECT_EQ(form->IndxL(i)->font().pixelSize(), 13) << "row " << i;
         EXPECT_TRUE(form->IndxL(i)->font().bold()) << "row " << i;
         EXPECT_EQ(form->IndxL(i)->size(), QSize(25, 17)) << "row " << i;
+    }
+}
+
+// Every value a name can have, 1 to 28000, reads whole just left of the
+// equals sign without touching it. What the value adds to the page is found
+// by comparing the window with the bare page along the top band.
+TEST_F(ResultsFormTest, EveryValueReadsWholeLeftOfTheEqualsSign) {
+    Open(Found(66));
+    QLabel* code = form->CodeL();
+    const QImage page = PageImage();
+    for (int value : {1, 66, 1581, 9999, 28000}) {
+        const QString text = QString::number(value);
+        code->setText(text);
+        const QImage screen = Screen();
+        int left = page.width(), right = -1;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (screen.pixel(x, y) != page.pixel(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << value << " shows nothing";
+        EXPECT_LT(right, EqualsSignLeft - 1) << value << " touches the equals sign";
+        EXPECT_GT(left, code->x()) << value << " is cut at the left";
+        const int inked = right - left + 1;
+        const int whole = code->fontMetrics().tightBoundingRect(text).width();
+        EXPECT_NEAR(inked, whole, 2) << value << " does not read whole";
+        EXPECT_EQ(code->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
+        EXPECT_TRUE(code->font().bold());
     }
 }
 
