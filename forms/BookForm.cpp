@@ -43,6 +43,7 @@ BookForm::BookForm() : pointerSource_([] { return QCursor::pos(); }) {
     connectShell();
     connectBooklet();
     connectKeyboard();
+    acceptTyping();
 }
 
 BookForm::~BookForm() {

@@ -48,6 +48,10 @@ signals:
 protected:
     // Any request to close the main window ends the program; it is never refused.
     void closeEvent(QCloseEvent* event) override;
+    // Typing, pasting and copying the name; letters from an input method.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     // The shell: start-up, dragging, window buttons, the end.
@@ -80,6 +84,7 @@ private:
     void connectSlot(int s);
     void DigitsClick(int k);
     void nDigitsClick(int s);
+    void deleteLetter(int s);
     void ArrangeChr();
     void MovRightClick();
     void MovLeftClick();
@@ -88,8 +93,14 @@ private:
     void TipVF();
     void FindBtnMouseDown();
     void FindBtnMouseUp();
+    void runSearch();
     void showNotice(bool noMatch);
     void showResults();
+    // The keyboard and the clipboard.
+    void acceptTyping();
+    void typeText(const QString& text);
+    void deleteNewestLetter();
+    void copyName() const;
     platform::PictureBox* slot(int s) const { return controls_.box("nDigits", s); }
     platform::PictureBox* key(int k) const { return controls_.box("Digits", k); }
     platform::PictureBox* box(std::string_view name) const { return controls_.box(name); }

@@ -56,13 +56,18 @@ void BookForm::DigitsClick(int k) {
     ArrangeChr();
 }
 
-// The later letters move down one by one so the user sees them go. Input
-// waits meanwhile: a click on the strip must not act on a half-moved name.
+// A click on the strip may be a stray one, so the user is asked first.
 void BookForm::nDigitsClick(int s) {
     if (!slot(s)->hasPicture())
         return;
     if (!platform::services().askYesNo(this, QString::fromLatin1(DeleteQuestion)))
         return;
+    deleteLetter(s);
+}
+
+// The later letters move down one by one so the user sees them go. Input
+// waits meanwhile: a click or a key must not act on a half-moved name.
+void BookForm::deleteLetter(int s) {
     const int count = name_.LetterCount();
     for (int i = s; i < count; ++i) {
         const int next = name_.FindPic(i + 1);
@@ -137,6 +142,10 @@ void BookForm::FindBtnMouseDown() {
 // The button holds the pointer from the press, so a release anywhere searches.
 void BookForm::FindBtnMouseUp() {
     platform::Move(box("FindBtnP"), 1000, 6500);
+    runSearch();
+}
+
+void BookForm::runSearch() {
     switch (search_.FindNames(name_.NameValue())) {
     case SearchOutcome::EmptyName:
         showNotice(false);

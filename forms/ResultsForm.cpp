@@ -1,10 +1,15 @@
 #include "forms/ResultsForm.h"
 
 #include "assets/designs.h"
+#include "assets/vowelled_names.h"
 #include "forms/Accessibility.h"
 #include "platform/units.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <algorithm>
 
 namespace tt::forms {
@@ -16,6 +21,11 @@ constexpr int PictureTopOffset = 10;
 constexpr int LabelTopOffset = 30;
 constexpr int LabelLeft = 376;
 constexpr int PictureRight = 350;
+// The page's equals sign starts at this column; the value reads just left of
+// it, right-aligned, so a long value grows leftwards and never reaches it.
+constexpr int EqualsSignLeft = 207;
+constexpr int GapBeforeEquals = 4;
+constexpr int WidestValue = 28000; // 28 letters of the largest value
 
 // The number written at the start of a text, blanks ignored, as the match
 // list's fixed-width entries are read back (0 when there is none).
@@ -31,6 +41,11 @@ int ReadNumber(std::string_view text) {
     return number;
 }
 
+QString VowelledText(int n) {
+    const std::string_view name = assets::VowelledName(n);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 } // namespace
 
 ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
@@ -43,7 +58,15 @@ ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
     setWindowIcon(QIcon(platform::Picture("Icon")));
     // The close box ends this window; the next search with matches makes a new one.
     setAttribute(Qt::WA_DeleteOnClose);
+    placeValueLabel();
     LoadRows();
+}
+
+void ResultsForm::placeValueLabel() {
+    QLabel* code = CodeL();
+    const int width = code->fontMetrics().horizontalAdvance(QString::number(WidestValue)) + 2;
+    code->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    code->setGeometry(EqualsSignLeft - GapBeforeEquals - width, code->y(), width, code->height());
 }
 
 QLabel* ResultsForm::CodeL() const {
@@ -75,6 +98,7 @@ void ResultsForm::LoadRows() {
     // entries that the list holds can be rows.
     const int count = std::clamp<int>(search_.MatchCount, 0, MatchListSize - 1);
     page_ = BPic()->picture().toImage();
+    rows_.clear();
     for (int i = 1; i <= count; ++i)
         LoadRow(i, search_.entry(i));
     HideRowsFrom(count + 1);
@@ -101,6 +125,7 @@ void ResultsForm::LoadRow(int i, std::string_view entry) {
     first->show();
 
     platform::PictureBox* second = pair ? ObtainBox("NamePic1", i) : NamePic1(i);
+    rows_.push_back({firstName, 0});
     if (!pair) {
         // A row that held a pair in an earlier search must not keep its second Name.
         if (second)
@@ -108,6 +133,7 @@ void ResultsForm::LoadRow(int i, std::string_view entry) {
         return;
     }
     const int secondName = ReadNumber(entry.substr(colon + 1));
+    rows_.back().second = secondName;
     TakeName(secondName);
     describeNameRow(second, secondName);
     second->setGeometry(first->x() - Hpic()->width(), first->y(), Hpic()->width(),
@@ -158,6 +184,35 @@ platform::PictureBox* ResultsForm::ObtainBox(std::string_view array, int i) {
     platform::PictureBox* made = controls_.box(array, 1)->cloneHidden();
     controls_.add(array, i, made);
     return made;
+}
+
+// The rows are those shown, which a later search without matches leaves as
+// they are; so is the value beside them.
+QString ResultsForm::NamesText() const {
+    QStringList lines{CodeL()->text()};
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        QString line = QStringLiteral("(%1 ").arg(r + 1) + VowelledText(rows_[r].first);
+        if (rows_[r].second != 0)
+            line += QLatin1Char(' ') + VowelledText(rows_[r].second);
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// One copy carries both, so the program the user pastes into takes the form
+// it can show.
+void ResultsForm::CopyNames() const {
+    auto* both = new QMimeData;
+    both->setText(NamesText());
+    both->setImageData(BPic()->grab().toImage());
+    QGuiApplication::clipboard()->setMimeData(both);
+}
+
+void ResultsForm::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy))
+        CopyNames();
+    else
+        PictureBox::keyPressEvent(event);
 }
 
 void ResultsForm::showWindow() {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <string_view>
+#include <vector>
 
 namespace tt::forms {
 
@@ -31,8 +32,22 @@ public:
     platform::PictureBox* NamePic(int i) const;
     platform::PictureBox* NamePic1(int i) const;
 
+protected:
+    // Ctrl+C copies the Names: as text for a document, as the page for a chat.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // The Names of a row in reading order; the second is 0 for a single Name.
+    struct RowNames {
+        int first = 0;
+        int second = 0;
+    };
+    // Any value of a name, 1 to 28000, reads whole left of the page's equals sign.
+    void placeValueLabel();
     void LoadRow(int i, std::string_view entry);
+    // The value, then one line per row: its number and its Names as written.
+    QString NamesText() const;
+    void CopyNames() const;
     // Gives Hpic Name picture k; a number without a picture leaves Hpic as it was.
     void TakeName(int k);
     // Prints Hpic's Name onto the piece of the page under P.
@@ -45,6 +60,7 @@ private:
     const NameSearch& search_;
     platform::Controls controls_;
     QImage page_;
+    std::vector<RowNames> rows_; // the rows shown, in order
     bool placed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/closerequests.h"
+#include "platform/onscreen.h"
 #include "platform/tone.h"
 
 #include <QApplication>
@@ -11,6 +13,21 @@
 namespace tt::platform {
 
 namespace {
+
+// A message box opens centred over the window that asks, kept on the screen
+// like every other window of the program.
+class PlacedMessageBox : public QMessageBox {
+public:
+    PlacedMessageBox(Icon icon, QWidget* parent, const QString& text, StandardButtons buttons)
+        : QMessageBox(icon, QString::fromLatin1(ProgramTitle), text, buttons, parent) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box has taken its final size only now, just before it is mapped.
+        QMessageBox::showEvent(event);
+        centreOver(this, parentWidget() ? parentWidget()->window() : nullptr);
+    }
+};
 
 class RealServices final : public Services {
 public:
@@ -27,12 +44,22 @@ public:
     }
 
     bool askYesNo(QWidget* parent, const QString& question) override {
-        return QMessageBox::question(parent, ProgramTitle, question,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        PlacedMessageBox box(QMessageBox::Question, parent, question,
+                             QMessageBox::Yes | QMessageBox::No);
+        // A close request meanwhile answers No and then closes its window,
+        // as it would have without the question.
+        const CloseRequestWatch watch(&box, [&box] { box.done(QMessageBox::No); });
+        const bool yes = box.exec() == QMessageBox::Yes;
+        if (QWidget* closing = watch.requested()) {
+            closing->close();
+            return false;
+        }
+        return yes;
     }
 
     void showCritical(QWidget* parent, const QString& text) override {
-        QMessageBox::critical(parent, ProgramTitle, text, QMessageBox::Ok);
+        PlacedMessageBox box(QMessageBox::Critical, parent, text, QMessageBox::Ok);
+        box.exec();
     }
 };
 

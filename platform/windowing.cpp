@@ -1,6 +1,7 @@
 #include "platform/windowing.h"
 
 #include "assets/catalogue.h"
+#include "platform/onscreen.h"
 #include "platform/pictures.h"
 #include "platform/units.h"
 
@@ -8,7 +9,6 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QResource>
-#include <QScreen>
 #include <cmath>
 
 // Resource initialisers live in the global namespace.
@@ -69,29 +69,18 @@ void setupWindow(QWidget* window, const WindowDesign& design) {
     }
 }
 
-void centreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    QRect g = window->geometry();
-    g.moveCenter(screen->geometry().center());
-    window->setGeometry(g);
-}
-
+// The designed place is only where a window opens first; the user may take
+// it anywhere afterwards.
 void placeWindow(QWidget* window, const WindowDesign& design, const QWidget* owner) {
     switch (design.placement) {
     case assets::Placement::Given:
-        MoveWindow(window, design.left, design.top);
+        placeOnScreen(window, QPoint(pixels(design.left), pixels(design.top)));
         break;
     case assets::Placement::CentreOwner:
-        if (owner) {
-            QRect g = window->geometry();
-            g.moveCenter(owner->geometry().center());
-            window->setGeometry(g);
-            break;
-        }
-        centreOnScreen(window);
+        centreOver(window, owner);
         break;
     case assets::Placement::CentreScreen:
-        centreOnScreen(window);
+        centreOver(window, nullptr);
         break;
     case assets::Placement::SystemDefault:
         break;

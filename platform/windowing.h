@@ -34,11 +34,11 @@ private:
 // Gives a window its design's border, caption, taskbar button, client size,
 // unit and background picture (when the window is a picture box).
 void setupWindow(QWidget* window, const assets::WindowDesign& design);
-// Places a window as designed: at its given place, or centred on the screen
-// or over its owner (the screen when there is none).
+// Opens a window where its design places it: at its given place, or centred
+// on the screen or over its owner (the screen when there is none), kept on
+// the screen as platform/onscreen.h says.
 void placeWindow(QWidget* window, const assets::WindowDesign& design,
                  const QWidget* owner = nullptr);
-void centreOnScreen(QWidget* window);
 // Creates a window's controls as designed, stacked with the first listed on top.
 Controls buildControls(QWidget* window, const assets::WindowDesign& design);
 

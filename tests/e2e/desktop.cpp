@@ -2,7 +2,6 @@
 
 #include "assets/catalogue.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -12,35 +11,25 @@
 #error "TT_PROGRAM names the program under test"
 #endif
 
-namespace {
-
-bool displayFree(int n) {
-    return !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
-           !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n));
-}
-
-} // namespace
-
-Desktop::Desktop() {
-    // A display number of our own; ctest may run several of these at once.
-    for (int n = 70 + (QCoreApplication::applicationPid() % 50); n < 400; ++n) {
-        if (!displayFree(n))
-            continue;
-        auto xvfb = std::make_unique<QProcess>();
-        xvfb->setProgram(QStringLiteral("Xvfb"));
-        xvfb->setArguments({QStringLiteral(":%1").arg(n), "-screen", "0", "1024x768x24",
-                            "-nolisten", "tcp", "-noreset"});
-        xvfb->start();
-        if (!xvfb->waitForStarted(5000))
-            return;
-        const QDeadlineTimer deadline(5000);
-        while (!deadline.hasExpired() &&
-               !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            QThread::msleep(20);
-        if (xvfb->state() == QProcess::Running) {
+Desktop::Desktop(QSize screen) {
+    // Xvfb picks a free display itself and writes its number once it takes
+    // connections, so runs side by side never race for one.
+    auto xvfb = std::make_unique<QProcess>();
+    xvfb->setProgram(QStringLiteral("Xvfb"));
+    xvfb->setArguments({"-displayfd", "1", "-screen", "0",
+                        QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                        "-nolisten", "tcp", "-noreset"});
+    xvfb->setStandardErrorFile(QProcess::nullDevice());
+    xvfb->start();
+    if (xvfb->waitForStarted(5000)) {
+        const QDeadlineTimer started(10000);
+        while (!started.hasExpired() && !xvfb->canReadLine() && xvfb->state() == QProcess::Running)
+            xvfb->waitForReadyRead(100);
+        bool number = false;
+        const int n = QString::fromLatin1(xvfb->readLine()).trimmed().toInt(&number);
+        if (number && xvfb->state() == QProcess::Running) {
             xvfb_ = std::move(xvfb);
             display_ = n;
-            break;
         }
     }
     // Wait until the server answers before anything talks to it.
@@ -74,9 +63,12 @@ QProcessEnvironment Desktop::environment() const {
     return env;
 }
 
-bool Desktop::startProgram() {
+bool Desktop::startProgram(const QStringList& settings) {
     program_ = std::make_unique<QProcess>();
-    program_->setProcessEnvironment(environment());
+    QProcessEnvironment env = environment();
+    for (const QString& setting : settings)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    program_->setProcessEnvironment(env);
     program_->setProgram(QStringLiteral(TT_PROGRAM));
     program_->setProcessChannelMode(QProcess::ForwardedChannels);
     program_->start();
@@ -93,16 +85,47 @@ bool Desktop::programRunning() const {
     return program_ && program_->state() == QProcess::Running;
 }
 
-QString Desktop::xdotool(const QStringList& args, int timeoutMs) {
+QString Desktop::run(const QString& program, const QStringList& args, const QByteArray& input,
+                     int timeoutMs) {
     QProcess p;
     p.setProcessEnvironment(environment());
-    p.start(QStringLiteral("xdotool"), args);
+    p.start(program, args);
+    if (!input.isEmpty())
+        p.write(input);
+    p.closeWriteChannel();
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished(1000);
         return {};
     }
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString Desktop::xdotool(const QStringList& args, int timeoutMs) {
+    return run(QStringLiteral("xdotool"), args, {}, timeoutMs);
+}
+
+// xclip stays behind, in the background, as the clipboard's owner until
+// another program takes the clipboard or the X server goes.
+bool Desktop::setClipboardText(const QString& text) {
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-in"});
+    p.write(text.toUtf8());
+    p.closeWriteChannel();
+    return p.waitForFinished(10000) && p.exitCode() == 0 && clipboardText() == text;
+}
+
+QString Desktop::clipboardText() {
+    return run(QStringLiteral("xclip"),
+               {"-selection", "clipboard", "-out", "-target", "UTF8_STRING"});
+}
+
+QStringList Desktop::clipboardTargets() {
+    return run(QStringLiteral("xclip"), {"-selection", "clipboard", "-out", "-target", "TARGETS"})
+        .split('\n', Qt::SkipEmptyParts);
 }
 
 // xdotool's own --sync waits for a motion, which never comes when the
@@ -149,6 +172,22 @@ bool Desktop::waitForWindowGone(const QString& title, int timeoutMs) {
         QThread::msleep(50);
     }
     return false;
+}
+
+QRect Desktop::windowGeometry(const QString& windowId) {
+    QRect place;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", windowId}).split('\n')) {
+        const int value = line.section('=', 1).toInt();
+        if (line.startsWith("X="))
+            place.moveLeft(value);
+        else if (line.startsWith("Y="))
+            place.moveTop(value);
+        else if (line.startsWith("WIDTH="))
+            place.setWidth(value);
+        else if (line.startsWith("HEIGHT="))
+            place.setHeight(value);
+    }
+    return place;
 }
 
 bool Desktop::sendCloseRequest(const QString& windowId) {

@@ -1,4 +1,4 @@
-// A real desktop for end-to-end tests: its own Xvfb on a free display, no
+// A real desktop for end-to-end tests: its own Xvfb on a display it picks, no
 // window manager (so every window sits exactly where it places itself), the
 // real program started in it, xdotool for the user's hands and screenshots for
 // the user's eyes. A stand-in `xdg-open` first on PATH records every web page
@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,19 +18,29 @@
 
 class Desktop {
 public:
-    Desktop();
+    explicit Desktop(QSize screen = {1024, 768});
     ~Desktop();
-    bool ready() const { return xvfb_ && display_ > 0; }
+    bool ready() const { return xvfb_ && display_ >= 0; }
     QString display() const { return QStringLiteral(":%1").arg(display_); }
 
-    // Starts the program; false when it could not be started.
-    bool startProgram();
+    // Starts the program, with settings such as "QT_SCALE_FACTOR=2" added
+    // to its environment; false when it could not be started.
+    bool startProgram(const QStringList& settings = {});
     // Waits for the program to end; its exit status, or -1 if it did not end.
     int waitForExit(int milliseconds);
     bool programRunning() const;
 
+    // A program on this desktop, given the input on its standard input; its
+    // output, or an empty result on failure.
+    QString run(const QString& program, const QStringList& args, const QByteArray& input = {},
+                int timeoutMs = 10000);
     // xdotool, with its output; an empty result on failure.
     QString xdotool(const QStringList& args, int timeoutMs = 10000);
+    // The X clipboard as the user's other programs see it, through xclip.
+    bool setClipboardText(const QString& text);
+    QString clipboardText();
+    // The forms the clipboard's owner offers (UTF8_STRING, image/png, ...).
+    QStringList clipboardTargets();
     void click(int x, int y, int button = 1);
     void press(int x, int y, int button = 1);
     void release(int x, int y, int button = 1);
@@ -37,6 +49,8 @@ public:
     QString waitForWindow(const QString& title, int timeoutMs = 10000);
     // Waits until no visible window has this exact title.
     bool waitForWindowGone(const QString& title, int timeoutMs = 10000);
+    // A window's client area on the screen, in device pixels.
+    QRect windowGeometry(const QString& windowId);
     // Asks the main window to close as a window manager does on Alt+F4.
     bool sendCloseRequest(const QString& windowId);
 

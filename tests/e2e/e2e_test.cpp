@@ -134,15 +134,8 @@ TEST_F(Program, NoticesForAnEmptyNameAndForANameWithoutMatchesGoOnAClick) {
     clickFind();
     const QString notice = desktop.waitForWindow("Form1");
     ASSERT_FALSE(notice.isEmpty());
-    const QStringList geometry =
-        desktop.xdotool({"getwindowgeometry", "--shell", notice}).split('\n');
-    int x = 0, y = 0;
-    for (const QString& line : geometry) {
-        if (line.startsWith("X="))
-            x = line.mid(2).toInt();
-        if (line.startsWith("Y="))
-            y = line.mid(2).toInt();
-    }
+    const QPoint corner = desktop.windowGeometry(notice).topLeft();
+    const int x = corner.x(), y = corner.y();
     EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
         return showsPicture(s, picture("NoAl/2"), x, y);
     })) << saved("empty-name");

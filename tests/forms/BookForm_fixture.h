@@ -8,7 +8,16 @@
 
 #include <QImage>
 #include <QTest>
+#include <QWindow>
 #include <memory>
+
+// Text typed into a window as the window system delivers it, one key per
+// character. QTest::keyClicks cannot carry it: it narrows each character to
+// Latin-1, and an Arabic letter has no Latin-1 form.
+inline void typeInto(QWindow* window, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 class BookFormTest : public FakeServicesFixture {
 protected:

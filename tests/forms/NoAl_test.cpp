@@ -123,7 +123,7 @@ TEST_P(Centred, ItOpensCentredOverItsOwner) {
 
 INSTANTIATE_TEST_SUITE_P(Owners, Centred,
                          testing::Values(OwnerCase{"MainWindow", {200, 150, 640, 480}},
-                                         OwnerCase{"SmallerThanTheNotice", {30, 700, 100, 60}},
+                                         OwnerCase{"SmallerThanTheNotice", {300, 700, 100, 60}},
                                          OwnerCase{"OddSize", {11, 23, 505, 377}}),
                          ByTitle());
 

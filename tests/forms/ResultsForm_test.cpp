@@ -1,13 +1,18 @@
 // The results window: one row of Name calligraphy per match, printed onto the
 // results page, laid out right to left under the value label.
 #include "assets/catalogue.h"
+#include "assets/vowelled_names.h"
 #include "core/numerology.h"
 #include "fake_services.h"
+#include "forms/Accessibility.h"
 #include "forms/ResultsForm.h"
 #include "platform/pictures.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPointer>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -69,6 +74,9 @@ struct ByTitle {
     }
 };
 
+// The first column of the equals sign printed on the results page.
+constexpr int EqualsSignLeft = 207;
+
 bool Shown(const QWidget* w, const QWidget* window) {
     return w && w->isVisibleTo(window);
 }
@@ -85,6 +93,15 @@ protected:
         form = new ResultsForm(search);
         form->showWindow();
         return form;
+    }
+
+    // The window as the find button leaves it: shown, with the value beside the rows.
+    void OpenWithValue(const NameSearch& search, int value) {
+        Open(search)->CodeL()->setText(QString::number(value));
+    }
+    void CopyWithCtrlC() const {
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     }
 
     QImage Screen() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -381,7 +398,11 @@ TEST_F(ResultsFormTest, TheWindowIsAFixedTitledWindowWithTheProgramIcon) {
 TEST_F(ResultsFormTest, TheLabelsCarryTheirDesignedColourAndFont) {
     Open(Found(66));
     QLabel* code = form->CodeL();
-    EXPECT_EQ(code->geometry(), QRect(160, 16, 57, 25));
+    // The designed top and height; the width holds the largest value and the
+    // right edge stays left of the page's equals sign (see below).
+    EXPECT_EQ(code->y(), 16);
+    EXPECT_EQ(code->height(), 25);
+    EXPECT_LT(code->geometry().right(), EqualsSignLeft);
     EXPECT_EQ(code->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
     EXPECT_EQ(code->font().pixelSize(), 18);
     EXPECT_TRUE(code->font().bold());
@@ -389,6 +410,35 @@ TEST_F(ResultsFormTest, TheLabelsCarryTheirDesignedColourAndFont) {
         EXPECT_EQ(form->IndxL(i)->font().pixelSize(), 13) << "row " << i;
         EXPECT_TRUE(form->IndxL(i)->font().bold()) << "row " << i;
         EXPECT_EQ(form->IndxL(i)->size(), QSize(25, 17)) << "row " << i;
+    }
+}
+
+// Every value a name can have, 1 to 28000, reads whole just left of the
+// equals sign without touching it. What the value adds to the page is found
+// by comparing the window with the bare page along the top band.
+TEST_F(ResultsFormTest, EveryValueReadsWholeLeftOfTheEqualsSign) {
+    Open(Found(66));
+    QLabel* code = form->CodeL();
+    const QImage page = PageImage();
+    for (int value : {1, 66, 1581, 9999, 28000}) {
+        const QString text = QString::number(value);
+        code->setText(text);
+        const QImage screen = Screen();
+        int left = page.width(), right = -1;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (screen.pixel(x, y) != page.pixel(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << value << " shows nothing";
+        EXPECT_LT(right, EqualsSignLeft - 1) << value << " touches the equals sign";
+        EXPECT_GT(left, code->x()) << value << " is cut at the left";
+        const int inked = right - left + 1;
+        const int whole = code->fontMetrics().tightBoundingRect(text).width();
+        EXPECT_NEAR(inked, whole, 2) << value << " does not read whole";
+        EXPECT_EQ(code->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
+        EXPECT_TRUE(code->font().bold());
     }
 }
 
@@ -409,6 +459,103 @@ TEST_F(ResultsFormTest, TheCloseBoxDestroysTheWindow) {
     ASSERT_TRUE(form->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+// ------------------------------------------------------------ Ctrl+C
+
+QString Vowelled(int n) {
+    const std::string_view v = tt::assets::VowelledName(n);
+    return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+}
+
+// The Name a screen reader says a row picture shows.
+int SpokenName(const QWidget* picture) {
+    for (int n = 1; n <= tt::NameTotal; ++n) {
+        QWidget probe;
+        tt::forms::describeNameRow(&probe, n);
+        if (probe.accessibleName() == picture->accessibleName())
+            return n;
+    }
+    return 0;
+}
+
+QImage Rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList CopiedLines() {
+    return QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+}
+
+TEST_F(ResultsFormTest, CopiesTheValueAndEachRowsNamesAsTheirPicturesWriteThem) {
+    const NameSearch search = Listing({"1", "2:3", "12", "40:130"});
+    OpenWithValue(search, 171);
+    CopyWithCtrlC();
+    const QStringList expected{
+        QStringLiteral("171"),
+        QStringLiteral("(1 ") + Vowelled(1),
+        QStringLiteral("(2 ") + Vowelled(2) + QLatin1Char(' ') + Vowelled(3),
+        QStringLiteral("(3 ") + Vowelled(12),
+        QStringLiteral("(4 ") + Vowelled(40) + QLatin1Char(' ') + Vowelled(130),
+    };
+    EXPECT_EQ(CopiedLines(), expected);
+    ASSERT_FALSE(Vowelled(130).isEmpty());
+}
+
+// The copied text names the same Names, in the same order, as a screen
+// reader reads from the row pictures.
+TEST_F(ResultsFormTest, TheTextSaysTheNamesAScreenReaderReads) {
+    tt::NameSearch found;
+    found.FindNames(66);
+    ASSERT_GE(found.MatchCount, 2);
+    OpenWithValue(found, 66);
+    CopyWithCtrlC();
+    const QStringList lines = CopiedLines();
+    ASSERT_EQ(lines.size(), found.MatchCount + 1);
+    EXPECT_EQ(lines[0], QStringLiteral("66"));
+    bool pairSeen = false;
+    for (int i = 1; i <= found.MatchCount; ++i) {
+        QString names = Vowelled(SpokenName(form->NamePic(i)));
+        if (form->NamePic1(i) && form->NamePic1(i)->isVisibleTo(form)) {
+            names += QLatin1Char(' ') + Vowelled(SpokenName(form->NamePic1(i)));
+            pairSeen = true;
+        }
+        EXPECT_EQ(lines[i], QStringLiteral("(%1 ").arg(i) + names);
+    }
+    EXPECT_TRUE(pairSeen) << "66 should bring a pair among its Names";
+}
+
+// The picture is the page as the user sees it: the value, the numbers and the
+// Names printed on it.
+TEST_F(ResultsFormTest, CopiesThePageAsShownInTheSameCopy) {
+    OpenWithValue(Listing({"5", "7:9"}), 123);
+    CopyWithCtrlC();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_TRUE(copied->hasText());
+    ASSERT_TRUE(copied->hasImage());
+    const QImage image = Rgb(qvariant_cast<QImage>(copied->imageData()));
+    EXPECT_EQ(image.size(), form->BPic()->size());
+    EXPECT_EQ(image, Rgb(form->BPic()->grab().toImage()));
+    for (QWidget* name : {form->NamePic(1), form->NamePic(2), form->NamePic1(2)}) {
+        const QRect place(name->mapTo(form->BPic(), QPoint()), name->size());
+        EXPECT_EQ(image.copy(place), Rgb(name->grab().toImage()));
+    }
+    // The value is written on the page.
+    const QRect value(form->CodeL()->mapTo(form->BPic(), QPoint()), form->CodeL()->size());
+    EXPECT_NE(image.copy(value), Rgb(form->BPic()->picture().toImage()).copy(value));
+}
+
+// Laid out anew for another search, the window copies its new rows only.
+TEST_F(ResultsFormTest, RowsLaidOutAnewAreTheRowsCopied) {
+    NameSearch search = Listing({"1", "2:3", "12"});
+    OpenWithValue(search, 66);
+    search = Listing({"4"});
+    form->LoadRows();
+    form->CodeL()->setText(QStringLiteral("30"));
+    CopyWithCtrlC();
+    EXPECT_EQ(CopiedLines(),
+              (QStringList{QStringLiteral("30"), QStringLiteral("(1 ") + Vowelled(4)}));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// A seeded storm of mouse input over every window of the program: presses,
-// releases, moves, clicks and drags with any button, delivered through the
-// windows as the window system delivers them, with message boxes answered at
-// random. After every event the windows must be in a state the program allows.
+// A seeded storm of input over every window of the program: presses,
+// releases, moves, clicks and drags with any button, typed and pasted text,
+// Backspace, Return and copies, delivered through the windows as the window
+// system delivers them, with message boxes answered at random. After every
+// event the windows must be in a state the program allows.
 //
 // TT_STORM_SEED replays a storm, TT_STORM_EVENTS sets its length.
 #include "BookForm_fixture.h"
+#include "core/typing.h"
 #include "forms/Aboutfrm.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
@@ -13,6 +15,8 @@
 #include "platform/units.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -95,6 +99,7 @@ private:
 // How far the storm got, for the summary it prints.
 struct Reach {
     int runs = 0, longestName = 0, deletions = 0, drags = 0, aboutOpenings = 0;
+    int lettersTyped = 0, pastes = 0, resultsCopies = 0;
     std::array<int, 3> searches{}; // empty name, no match, matches
 };
 
@@ -117,6 +122,11 @@ struct ProgramRun {
         int matches;
     };
     std::optional<Search> searched; // during the current event
+    // What the current event's copy must have left on the clipboard.
+    enum class Copied { NoCopy, Untouched, Name, Results };
+    Copied copied = Copied::NoCopy;
+    QString clipboardBefore;
+    bool keyboardOpened = false; // by a typed letter in the current event
 };
 
 class Storm : public testing::Test {
@@ -214,17 +224,19 @@ protected:
             if (!r->name.empty() && FirstInView + r->scroll < FirstInView)
                 r->scroll += SlotSpacing;
         });
-        QObject::connect(box("FindBtn"), &PictureBox::mouseUp, form, [r] {
-            const int value = nameValue(r->name);
-            tt::NameSearch fresh;
-            const tt::SearchOutcome outcome = fresh.FindNames(static_cast<std::int16_t>(value));
-            r->searched = ProgramRun::Search{value, outcome, fresh.MatchCount};
-            ++r->reach->searches[static_cast<std::size_t>(outcome)];
-            if (outcome == tt::SearchOutcome::NoMatch)
-                ++r->noMatchSearches;
-            if (outcome != tt::SearchOutcome::Matches)
-                r->noticeSaysNoMatch = outcome == tt::SearchOutcome::NoMatch;
-        });
+        QObject::connect(box("FindBtn"), &PictureBox::mouseUp, form, [r] { searched(*r); });
+    }
+
+    static void searched(ProgramRun& r) {
+        const int value = nameValue(r.name);
+        tt::NameSearch fresh;
+        const tt::SearchOutcome outcome = fresh.FindNames(static_cast<std::int16_t>(value));
+        r.searched = ProgramRun::Search{value, outcome, fresh.MatchCount};
+        ++r.reach->searches[static_cast<std::size_t>(outcome)];
+        if (outcome == tt::SearchOutcome::NoMatch)
+            ++r.noMatchSearches;
+        if (outcome != tt::SearchOutcome::Matches)
+            r.noticeSaysNoMatch = outcome == tt::SearchOutcome::NoMatch;
     }
 
     static int nameValue(const std::vector<int>& name) {
@@ -388,6 +400,104 @@ protected:
             heldAt = at;
     }
 
+    // ------------------------------------------------------ keyboard
+
+    // What a user may type or paste: letters in their Arabic and Urdu forms,
+    // marks, tatweel, joiners, Latin letters, digits, spaces and punctuation.
+    QString someText(int longest) {
+        static const QString pool =
+            QStringLiteral("ابجدهوزحطیکلمنسعفصقرشتثخذضظغ"
+                           "پچڈژگڑٹآأإٱءؤئںةۃيىےكہھ"
+                           "\u064B\u064E\u064F\u0650\u0651\u0652\u0670\u0640\u200C\u200D"
+                           "aZ7 .,\n\u060C\u061F");
+        QString text;
+        for (int i = 1 + chance(longest); i > 0; --i)
+            text += pool[chance(static_cast<int>(pool.size()))];
+        return text;
+    }
+
+    void sendKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                 const QString& text = {}) {
+        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, text, modifiers);
+    }
+
+    // Letters reach the name only in the main window, as a click on their
+    // key would put them there.
+    void typed(QWidget* window, const QString& text) {
+        if (window != form())
+            return;
+        const QList<uint> characters = text.toUcs4();
+        for (int k : tt::KeysOfText(std::u32string(characters.begin(), characters.end()))) {
+            run->keyboardOpened = true;
+            ++reach.lettersTyped;
+            if (run->name.size() < Slots) {
+                run->name.push_back(k);
+                run->scroll = 0;
+            }
+        }
+        reach.longestName = std::max(reach.longestName, static_cast<int>(run->name.size()));
+    }
+
+    void keyboard(QWidget* window) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const std::string to = " to " + describe(window);
+        switch (chance(6)) {
+        case 0:
+        case 1: {
+            const QString text = someText(6);
+            note("type \"" + text.toStdString() + "\"" + to);
+            typeInto(window->windowHandle(), text);
+            typed(window, text);
+            break;
+        }
+        case 2: {
+            const QString text = someText(40);
+            const bool shiftInsert = chance(2) == 0;
+            note(std::string(shiftInsert ? "Shift+Insert" : "Ctrl+V") + " of \"" +
+                 text.toStdString() + "\"" + to);
+            clipboard->setText(text);
+            ++reach.pastes;
+            if (shiftInsert)
+                sendKey(window, Qt::Key_Insert, Qt::ShiftModifier);
+            else
+                sendKey(window, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            typed(window, text);
+            break;
+        }
+        case 3:
+            note("Backspace" + to);
+            sendKey(window, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+            if (window == form() && !run->name.empty()) {
+                run->name.pop_back();
+                run->scroll = 0;
+                run->keyboardOpened = true;
+                ++reach.deletions;
+            }
+            break;
+        case 4: {
+            const bool enter = chance(2) == 0;
+            note(std::string(enter ? "Enter" : "Return") + to);
+            sendKey(window, enter ? Qt::Key_Enter : Qt::Key_Return, Qt::NoModifier,
+                    QStringLiteral("\r"));
+            if (window == form())
+                searched(*run);
+            break;
+        }
+        default:
+            note("Ctrl+C" + to);
+            run->clipboardBefore = QStringLiteral("before the copy");
+            clipboard->setText(run->clipboardBefore);
+            sendKey(window, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+            if (window == form())
+                run->copied =
+                    run->name.empty() ? ProgramRun::Copied::Untouched : ProgramRun::Copied::Name;
+            else
+                run->copied = window == form()->resultsWindow() ? ProgramRun::Copied::Results
+                                                                : ProgramRun::Copied::Untouched;
+            break;
+        }
+    }
+
     // Time passes: every running timer of the program ticks a few times.
     void letTimePass() {
         std::vector<IntervalTimer*> timers{&form()->Timer1(), &form()->Timer2()};
@@ -442,6 +552,9 @@ protected:
 
     void step() {
         run->searched.reset();
+        run->copied = ProgramRun::Copied::NoCopy;
+        run->clipboardBefore.clear();
+        run->keyboardOpened = false;
         if (held && (!heldWindow || !heldWindow->isVisible())) {
             // The window went away under the held buttons, and the grab with it.
             note("the held window went away");
@@ -458,6 +571,8 @@ protected:
                 release(pointOver(heldWindow), heldButton());
             else if (roll < 70 && held != (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))
                 press(heldWindow, pointOver(heldWindow), buttonNotHeld());
+            else if (roll < 75)
+                keyboard(heldWindow);
             else
                 letTimePass();
             return;
@@ -473,9 +588,11 @@ protected:
             click(window, pointOver(window), anyButton(), chance(20) == 0);
         else if (roll < 55)
             press(window, pointOver(window), anyButton());
-        else if (roll < 80)
+        else if (roll < 75)
             move(window, pointOver(window));
-        else if (roll < 90)
+        else if (roll < 85)
+            keyboard(window);
+        else if (roll < 92)
             letTimePass();
         else
             somethingElse();
@@ -748,6 +865,51 @@ protected:
         }
     }
 
+    // A typed letter or a Backspace brings the keyboard panel up; a copy
+    // leaves what the window shows on the clipboard, and nothing else does.
+    void checkKeyboard() {
+        if (run->keyboardOpened)
+            expect(!box("picFind")->isHidden(), "a typed letter did not open the keyboard");
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        switch (run->copied) {
+        case ProgramRun::Copied::NoCopy:
+            return;
+        case ProgramRun::Copied::Untouched:
+            expect(clipboard->text() == run->clipboardBefore,
+                   "a copy of nothing changed the clipboard");
+            return;
+        case ProgramRun::Copied::Name: {
+            QString text;
+            for (int k : run->name) {
+                const std::string_view letter = tt::Letters()[static_cast<std::size_t>(k)].arabic;
+                text += QString::fromUtf8(letter.data(), static_cast<qsizetype>(letter.size()));
+            }
+            expect(clipboard->text() == text, "the copied name is not the name composed");
+            return;
+        }
+        case ProgramRun::Copied::Results:
+            checkCopiedResults(*clipboard);
+            return;
+        }
+    }
+
+    void checkCopiedResults(const QClipboard& clipboard) {
+        ++reach.resultsCopies;
+        tt::forms::ResultsForm* results = form()->resultsWindow();
+        const QStringList lines = clipboard.text().split(QLatin1Char('\n'));
+        expect(lines.first() == results->CodeL()->text(), "the copy's first line is not the value");
+        int rows = 0;
+        while (results->IndxL(rows + 1) && !results->IndxL(rows + 1)->isHidden())
+            ++rows;
+        expect(lines.size() == rows + 1, "the copy has " + std::to_string(lines.size() - 1) +
+                                             " Name lines for " + std::to_string(rows) + " rows");
+        for (int i = 1; i < lines.size(); ++i)
+            expect(lines[i].startsWith(QStringLiteral("(%1 ").arg(i)),
+                   "copied line " + std::to_string(i));
+        const QMimeData* both = clipboard.mimeData();
+        expect(both && both->hasImage(), "the copy has no picture");
+    }
+
     void checkAbout() {
         if (tt::forms::Aboutfrm* about = aboutBox()) {
             expect(about->aniFrame() >= 1 && about->aniFrame() <= 27,
@@ -802,6 +964,7 @@ protected:
         checkSearchOutcome();
         checkNotice();
         checkResults();
+        checkKeyboard();
         checkAbout();
         checkServices();
         return problems.str();
@@ -847,9 +1010,11 @@ TEST_F(Storm, EveryEventLeavesTheWindowsInAStateTheProgramAllows) {
     }
     std::printf("storm of %d events, seed %u: %d runs, longest name %d letters, %d letters "
                 "deleted, searches %d empty / %d without match / %d with matches, %d drag "
-                "ticks, About opened %d times\n",
+                "ticks, About opened %d times, %d letters typed, %d pastes, %d copies of "
+                "results\n",
                 events, seed, reach.runs, reach.longestName, reach.deletions, reach.searches[0],
-                reach.searches[1], reach.searches[2], reach.drags, reach.aboutOpenings);
+                reach.searches[1], reach.searches[2], reach.drags, reach.aboutOpenings,
+                reach.lettersTyped, reach.pastes, reach.resultsCopies);
 }
 
 // Found by the storm: an arrow held until it hides itself at the end of the

@@ -1,0 +1,16 @@
+// The little the program asks of the X window system itself, past what Qt
+// offers. Elsewhere (Wayland, the tests' offscreen screen) these answer as a
+// usual desktop would.
+#pragma once
+
+#include <cstdint>
+
+namespace tt::platform {
+
+// An atom of the X server the program is connected to; 0 when not on X.
+std::uint32_t x11Atom(const char* name);
+// Whether a window manager runs, which puts frames round decorated windows.
+// On a bare X server a window has no frame at all. True when not on X.
+bool windowManagerRunning();
+
+} // namespace tt::platform
