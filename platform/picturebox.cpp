@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <cmath>
 
 namespace tt::platform {
 
@@ -184,13 +185,43 @@ void PictureBox::press() {
         QCoreApplication::sendEvent(this, &up);
 }
 
+namespace {
+
+// At a fractional device pixel ratio (a desktop scaled by 125 %) a box's
+// edges can fall inside device pixels. Qt fills a rectangle out to the
+// nearest device pixel edge but lays a scaled picture only over the device
+// pixels whose centres it covers, so the back colour could show as a thin
+// line along a picture's edge. The background, the picture and the drawing
+// are therefore all laid on the same whole device pixels: an area is given
+// back with its edges moved to the nearest device pixel edge. A neighbour
+// rounds its shared edge the same way, so boxes still meet without a gap.
+QRectF onWholeDevicePixels(const QPainter& p, const QRectF& area) {
+    const QTransform toDevice = p.deviceTransform();
+    const QRectF device = toDevice.mapRect(area);
+    const QRectF whole(QPointF(std::round(device.left()), std::round(device.top())),
+                       QPointF(std::round(device.right()), std::round(device.bottom())));
+    return toDevice.inverted().mapRect(whole);
+}
+
+// Where a picture or image lies in the box: at its corner, at its own size.
+template <typename Picture> QRectF areaOf(const Picture& picture) {
+    return QRectF(QPointF(0, 0), picture.deviceIndependentSize());
+}
+
+} // namespace
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), backColour_);
+    // Where the pictures must be stretched a little to meet whole device
+    // pixels, or the sharp pictures shrunk to a fractional ratio, blending
+    // neighbouring pixels keeps thin strokes of the lettering; where they
+    // meet device pixel for device pixel nothing is blended.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.fillRect(onWholeDevicePixels(p, rect()), backColour_);
     if (!picture_.isNull())
-        p.drawPixmap(0, 0, picture_);
+        p.drawPixmap(onWholeDevicePixels(p, areaOf(picture_)), picture_, picture_.rect());
     if (!drawing_.isNull())
-        p.drawImage(0, 0, drawing_);
+        p.drawImage(onWholeDevicePixels(p, areaOf(drawing_)), drawing_);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

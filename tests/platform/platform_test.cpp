@@ -185,6 +185,75 @@ TEST(PictureBox, ADrawingOfSharpPicturesCombinesTheirDevicePixels) {
                 << x << "," << y;
 }
 
+QImage solidImage(QSize size, QColor colour, qreal ratio) {
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// A widget as a screen of the given device pixel ratio shows it.
+QImage renderedAt(QWidget& widget, qreal ratio) {
+    QImage screen((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    widget.render(&screen);
+    return screen;
+}
+
+// Where a device-independent edge lands among device pixels.
+int deviceEdge(int pixels, qreal ratio) {
+    return int(std::round(pixels * ratio));
+}
+
+// At a fractional device pixel ratio the boxes' edges fall inside device
+// pixels. Two boxes side by side, one showing a picture and one a drawing,
+// must be seen as their pictures right to their edges: neither back colour
+// may show through as a thin line, nor the container's between them, and
+// neither picture may spill past its box.
+class PictureBoxAtScale : public testing::TestWithParam<qreal> {};
+
+TEST_P(PictureBoxAtScale, PicturesReachTheEdgesOfTheirBoxes) {
+    const qreal ratio = GetParam();
+    const QColor container(Qt::red), back(Qt::blue), left(Qt::green), right(Qt::yellow);
+    // Every corner and width modulo four meets every fraction of a device
+    // pixel these ratios give; pictures come at either density.
+    for (qreal density : {1.0, 2.0})
+        for (int corner = 0; corner < 4; ++corner)
+            for (int width = 5; width < 9; ++width) {
+                PictureBox page;
+                page.setUnit(Unit::Pixels);
+                page.setBackColour(container);
+                page.resize(30, 20);
+                const QSize size(width, 7);
+                auto* shown = new PictureBox(&page);
+                shown->setBackColour(back);
+                shown->setPicture(QPixmap::fromImage(solidImage(size, left, density)));
+                shown->move(corner, corner);
+                auto* drawn = new PictureBox(&page);
+                drawn->setBackColour(back);
+                drawn->setKeepsDrawing(true);
+                drawn->setGeometry(QRect(shown->geometry().topRight() + QPoint(1, 0), size));
+                drawn->copyIntoDrawing(solidImage(size, right, density), QRect({}, size));
+
+                const QImage screen = renderedAt(page, ratio);
+                const int top = deviceEdge(corner, ratio), bottom = deviceEdge(corner + 7, ratio);
+                const int start = deviceEdge(corner, ratio);
+                const int meet = deviceEdge(corner + width, ratio);
+                const int end = deviceEdge(corner + 2 * width, ratio);
+                for (int y = 0; y < screen.height(); ++y)
+                    for (int x = 0; x < screen.width(); ++x) {
+                        const bool inside = y >= top && y < bottom && x >= start && x < end;
+                        const QColor expected = !inside ? container : x < meet ? left : right;
+                        ASSERT_EQ(QColor(screen.pixel(x, y)).name(), expected.name())
+                            << "ratio " << ratio << " density " << density << " corner " << corner
+                            << " width " << width << " at " << x << "," << y;
+                    }
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(FractionalAndDouble, PictureBoxAtScale,
+                         testing::Values(1.25, 1.5, 1.75, 2.0));
+
 TEST(PictureBox, AHiddenCloneCopiesPlacePictureAndSettings) {
     PictureBox strip;
     strip.setUnit(Unit::Pixels);
