@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,38 @@ TEST_F(HiDpi, AResultsRowIsTheSharpPageAndTheSharpNameCombined) {
             }
         }
         EXPECT_GT(inked, 0) << name;
+    }
+}
+
+// A desktop scaled by a fraction shrinks the sharp pictures onto device
+// pixels and puts the rows' edges inside device pixels. Every row of the
+// results for 66 (single Names and pairs) must be seen as its page and Name
+// right to its edges: no device pixel of a row shows the row's back colour.
+TEST_F(HiDpi, ResultsRowsShowNoBackColourAtFractionalRatios) {
+    tt::NameSearch search;
+    search.FindNames(66);
+    results = new tt::forms::ResultsForm(search);
+    results->showWindow();
+    ASSERT_NE(results->NamePic1(4), nullptr) << "66 has a pair in its fourth row";
+    for (qreal ratio : {1.25, 1.5, 1.75}) {
+        QImage screen((QSizeF(results->size()) * ratio).toSize(), QImage::Format_RGB32);
+        screen.setDevicePixelRatio(ratio);
+        results->render(&screen);
+        for (int i = 1; i <= search.MatchCount; ++i)
+            for (PictureBox* row : {results->NamePic(i), results->NamePic1(i)}) {
+                if (!row || row->isHidden())
+                    continue;
+                const QRectF place(row->mapTo(results.data(), QPoint(0, 0)), row->size());
+                const QRectF device(place.topLeft() * ratio, place.size() * ratio);
+                const QRect covered(
+                    QPoint(std::round(device.left()), std::round(device.top())),
+                    QPoint(std::round(device.right()) - 1, std::round(device.bottom()) - 1));
+                for (int y = covered.top(); y <= covered.bottom(); ++y)
+                    for (int x = covered.left(); x <= covered.right(); ++x)
+                        ASSERT_NE(screen.pixel(x, y) | 0xFF000000u, row->backColour().rgb())
+                            << "ratio " << ratio << " row " << i << " at " << x << "," << y
+                            << " of " << covered.left() << ".." << covered.right();
+            }
     }
 }
 
