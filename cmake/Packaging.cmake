@@ -55,6 +55,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Debian's libqt6gui6 carries the X11 window-system plugin itself, so the
 # libraries the program links name everything it needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's Wayland plugin, for a Wayland desktop without XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's Wayland plugin, for a Wayland desktop without XWayland; ALSA's library,
+# which the tone loads when it first sounds and stays silent without.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libasound2")
 include(CPack)

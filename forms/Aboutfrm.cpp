@@ -46,8 +46,18 @@ void Aboutfrm::showWindow() {
 
 void Aboutfrm::showEvent(QShowEvent* event) {
     // Window systems that do not activate a shown window still see it turn.
-    Form_Activate();
+    if (Timer1_.interval() == 0)
+        Form_Activate();
+    else
+        catchUp(Timer1_.resume());
     PictureBox::showEvent(event);
+}
+
+void Aboutfrm::hideEvent(QHideEvent* event) {
+    // Out of sight the emblem changes nothing on screen: the timer sleeps,
+    // and the next show catches up with the ticks it let pass.
+    Timer1_.pause();
+    PictureBox::hideEvent(event);
 }
 
 void Aboutfrm::Form_Activate() {
@@ -57,6 +67,11 @@ void Aboutfrm::Form_Activate() {
 }
 
 void Aboutfrm::Timer1_Timer() {
+    nextFrame();
+    showFrame();
+}
+
+void Aboutfrm::nextFrame() {
     AniFrame = static_cast<std::int16_t>(AniFrame + AniStep);
     if (AniFrame < 1) {
         AniFrame = 2;
@@ -66,7 +81,18 @@ void Aboutfrm::Timer1_Timer() {
         AniFrame = FrameCount - 1;
         AniStep = -1;
     }
-    // On a hidden box this only records the frame: nothing is painted.
+}
+
+void Aboutfrm::catchUp(qint64 ticks) {
+    if (ticks == 0)
+        return;
+    // The frames come round every cycle, so only the rest of one is stepped.
+    for (qint64 i = 0; i < ticks % Cycle; ++i)
+        nextFrame();
+    showFrame();
+}
+
+void Aboutfrm::showFrame() {
     AllahImg()->setPicture(AniL_[static_cast<std::size_t>(AniFrame - 1)]);
 }
 

@@ -16,6 +16,8 @@ class Aboutfrm : public platform::PictureBox {
     Q_OBJECT
 public:
     static constexpr int FrameCount = 27;
+    // Ticks from a frame running one way back to the same frame and way.
+    static constexpr int Cycle = 2 * (FrameCount - 1);
 
     Aboutfrm();
 
@@ -33,10 +35,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Form_Activate();
     void Timer1_Timer();
+    void nextFrame();
+    void showFrame();
+    void catchUp(qint64 ticks);
     void Label1_Click();
     void Picture1_Click();
 

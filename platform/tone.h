@@ -1,36 +1,41 @@
-// A short sine tone through Qt Multimedia. The audio output is created on the
-// first tone, so a program that never beeps never opens the sound device.
+// A short sine tone through ALSA, the sound layer every Linux desktop has
+// (routed to PulseAudio or PipeWire where they run). The sound library is
+// loaded on the first tone only: most runs of the program never beep, and a
+// program that never beeps neither maps it nor opens the sound device.
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
+#include <QLibrary>
+#include <QString>
 #include <memory>
-
-class QAudioSink;
-class QBuffer;
 
 namespace tt::platform {
 
-class Tone : public QObject {
-    Q_OBJECT
+class Tone {
 public:
     static Tone& instance();
-    ~Tone() override;
+    // A tone through the given sound library and ALSA device.
+    Tone(QString library, QByteArray device);
+    ~Tone();
+    Tone(const Tone&) = delete;
+    Tone& operator=(const Tone&) = delete;
 
-    // Plays a tone; does nothing where no audio output exists.
-    void play(int hertz, int milliseconds);
+    // Plays a tone and returns whether the device took it. Does nothing
+    // where the library or a device is missing, then or on any later tone.
+    bool play(int hertz, int milliseconds);
 
     // The 16-bit mono samples of a tone at the given sample rate, kept quiet.
     static QByteArray samples(int hertz, int milliseconds, int sampleRate);
 
 private:
-    Tone() = default;
+    struct Output;
     bool ensureOutput();
 
-    std::unique_ptr<QAudioSink> sink_;
-    std::unique_ptr<QBuffer> buffer_;
+    QLibrary library_;
+    QByteArray device_;
+    std::unique_ptr<Output> output_;
     QByteArray data_;
-    bool noDevice_ = false;
+    bool unavailable_ = false;
 };
 
 } // namespace tt::platform

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QResource>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 // Resource initialisers live in the global namespace.
@@ -226,18 +228,71 @@ void doEvents(bool userInput) {
                                               : QEventLoop::ExcludeUserInputEvents);
 }
 
+namespace {
+class SteadyClock : public MonotonicClock {
+public:
+    qint64 milliseconds() const override {
+        using namespace std::chrono;
+        return duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch())
+            .count();
+    }
+};
+const SteadyClock steadyClock;
+const MonotonicClock* clockInForce = &steadyClock;
+} // namespace
+
+const MonotonicClock& monotonicClock() {
+    return *clockInForce;
+}
+
+void setMonotonicClock(const MonotonicClock* replacement) {
+    clockInForce = replacement ? replacement : &steadyClock;
+}
+
 IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent) {
-    connect(&timer_, &QTimer::timeout, this, &IntervalTimer::tick);
+    connect(&timer_, &QTimer::timeout, this, &IntervalTimer::timeout);
+    // Connected before any receiver outside, so a tick is dated before it is
+    // handled, also one a test gives by hand.
+    connect(this, &IntervalTimer::tick, this,
+            [this] { lastTick_ = monotonicClock().milliseconds(); });
     timer_.setTimerType(Qt::PreciseTimer);
 }
 
 void IntervalTimer::setInterval(int milliseconds) {
     interval_ = milliseconds;
+    paused_ = false;
+    lastTick_ = monotonicClock().milliseconds();
     if (milliseconds <= 0) {
         timer_.stop();
         return;
     }
     timer_.start(milliseconds);
+}
+
+void IntervalTimer::pause() {
+    if (interval_ <= 0 || paused_)
+        return;
+    paused_ = true;
+    timer_.stop();
+}
+
+qint64 IntervalTimer::resume() {
+    if (!paused_)
+        return 0;
+    paused_ = false;
+    const qint64 since = std::max<qint64>(monotonicClock().milliseconds() - lastTick_, 0);
+    const qint64 missed = since / interval_;
+    lastTick_ += missed * interval_;
+    // The first tick comes when the next one would have come had the timer
+    // never stopped; the timer takes its own interval again at that tick.
+    timer_.start(static_cast<int>(interval_ - since % interval_));
+    return missed;
+}
+
+void IntervalTimer::timeout() {
+    if (timer_.interval() != interval_)
+        timer_.setInterval(interval_);
+    emit tick();
 }
 
 } // namespace tt::platform

@@ -58,21 +58,46 @@ QColor fromBgr(std::uint32_t bgr);
 // waits in the queue until the handler is done.
 void doEvents(bool userInput = true);
 
+// Milliseconds on a clock that only runs forward (not the time of day), by
+// which a paused timer counts the ticks it let pass. Tests put in a clock of
+// their own to let time pass at will.
+class MonotonicClock {
+public:
+    virtual ~MonotonicClock() = default;
+    virtual qint64 milliseconds() const = 0;
+};
+const MonotonicClock& monotonicClock();
+// Installs another clock (nullptr restores the real one). Not owned.
+void setMonotonicClock(const MonotonicClock* replacement);
+
 // A timer whose interval is in milliseconds and where 0 means stopped.
 class IntervalTimer : public QObject {
     Q_OBJECT
 public:
     explicit IntervalTimer(QObject* parent = nullptr);
+    // Starts ticking afresh (or stops, at 0); ends a pause.
     void setInterval(int milliseconds);
     int interval() const { return interval_; }
     bool running() const { return timer_.isActive(); }
+
+    // Stops the ticks while nothing they change can be seen: a timer that
+    // woke the program for nothing would cost power. The interval stays.
+    void pause();
+    // Ticks again after a pause, in step with the ticks it would have given,
+    // and returns how many of them fell within the pause (0 when not paused).
+    qint64 resume();
 
 signals:
     void tick();
 
 private:
+    void timeout();
+
     QTimer timer_;
     int interval_ = 0;
+    bool paused_ = false;
+    // When the last tick was due, on the monotonic clock.
+    qint64 lastTick_ = 0;
 };
 
 } // namespace tt::platform

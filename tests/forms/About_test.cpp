@@ -134,13 +134,116 @@ TEST_F(AboutBox, EveryActivationRestartsFromFourteenRunningDown) {
     }
 }
 
-TEST_F(AboutBox, HiddenBoxKeepsTurning) {
+TEST_F(AboutBox, HiddenBoxHasNoRunningTimer) {
     showAndWait();
     box.hide();
+    EXPECT_FALSE(box.Timer1()->running());
+    EXPECT_EQ(box.Timer1()->interval(), 10);
+    box.showWindow();
     EXPECT_TRUE(box.Timer1()->running());
-    const int at = box.aniFrame();
-    EXPECT_NE(tick(1).front(), at);
 }
+
+struct FakeClock : tt::platform::MonotonicClock {
+    qint64 now = 1000;
+    qint64 milliseconds() const override { return now; }
+};
+
+// A box put away and shown again, on a clock the test moves. Ticks given by
+// hand stand for those of the running timer; no event loop runs, so no other
+// tick comes.
+struct AwayCase {
+    const char* name;
+    int ticksBefore; // ticks between activation and hiding
+    int sinceTick;   // milliseconds from the last of them to the hiding
+    int away;        // milliseconds hidden
+    int ticksMissed; // ticks a timer left running would have given meanwhile
+};
+
+void PrintTo(const AwayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AboutAway : public AboutBox, public testing::WithParamInterface<AwayCase> {
+protected:
+    void SetUp() override {
+        AboutBox::SetUp();
+        tt::platform::setMonotonicClock(&clock);
+    }
+    void TearDown() override {
+        tt::platform::setMonotonicClock(nullptr);
+        AboutBox::TearDown();
+    }
+    void tickOnTime(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.now += 10;
+            emit box.Timer1()->tick();
+        }
+    }
+    // The box whose timer never stopped: the same ticks, and those missed.
+    void tickReference(int count) {
+        for (int i = 0; i < count; ++i)
+            emit reference.Timer1()->tick();
+    }
+    void expectSameAsReference(const char* when) {
+        EXPECT_EQ(box.aniFrame(), reference.aniFrame()) << when;
+        EXPECT_EQ(box.aniStep(), reference.aniStep()) << when;
+        EXPECT_EQ(shownFrame(box.AllahImg()), shownFrame(reference.AllahImg())) << when;
+    }
+    void awayFor(int sinceTick, int away) {
+        clock.now += sinceTick;
+        box.hide();
+        EXPECT_FALSE(box.Timer1()->running());
+        clock.now += away;
+        box.show();
+        EXPECT_TRUE(box.Timer1()->running());
+    }
+
+    FakeClock clock;
+    Aboutfrm reference;
+};
+
+TEST_P(AboutAway, ShownAgainWhereTheRunningTimerWouldBe) {
+    const AwayCase& c = GetParam();
+    box.show();
+    activate(&box);
+    activate(&reference);
+    tickOnTime(c.ticksBefore);
+    tickReference(c.ticksBefore);
+
+    awayFor(c.sinceTick, c.away);
+    tickReference(c.ticksMissed);
+    expectSameAsReference("shown without activation");
+
+    // Ten milliseconds away always hold exactly one tick, whatever the
+    // rhythm the box had reached.
+    awayFor(4, 6);
+    tickReference(1);
+    expectSameAsReference("shown again");
+    tickOnTime(1);
+    tickReference(1);
+    expectSameAsReference("a tick later");
+
+    // 43 milliseconds after a tick: four ticks. Activation resets the count
+    // but leaves the frame last shown until the next tick.
+    awayFor(3, 40);
+    tickReference(4);
+    activate(&box);
+    activate(&reference);
+    expectSameAsReference("shown with activation");
+    EXPECT_EQ(box.aniFrame(), 14);
+    EXPECT_EQ(tick(1), (std::vector<int>{13}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, AboutAway,
+    testing::Values(AwayCase{"NoWait", 5, 0, 0, 0}, AwayCase{"LessThanATick", 5, 3, 6, 0},
+                    AwayCase{"OneTick", 5, 0, 10, 1}, AwayCase{"TickDueWhileAway", 5, 7, 3, 1},
+                    AwayCase{"AtTheLowerTurn", 13, 0, 10, 1},
+                    AwayCase{"JustShortOfACycle", 20, 0, 510, 51},
+                    AwayCase{"ACycle", 20, 9, 520, 52},
+                    AwayCase{"ACycleBeforeAnyTick", 0, 0, 520, 52},
+                    AwayCase{"TenThousandTicks", 7, 4, 100000, 10000}),
+    [](const testing::TestParamInfo<AwayCase>& param) { return std::string(param.param.name); });
 
 struct ClickCase {
     const char* name;

@@ -3,8 +3,8 @@
 # then checks what they hold, as a packager and a software centre would: the
 # program, its manual page, the desktop entry, the AppStream metainfo, the
 # launcher's icons at every size, the copyright and changelog, dependencies
-# worked out from the program's libraries, and a lintian run without a single
-# error or warning.
+# worked out from the program's libraries, the sound library the tone loads,
+# and a lintian run without a single error or warning.
 set -euo pipefail
 build=$1
 work=$2
@@ -70,9 +70,12 @@ for f in "${installed[@]}"; do
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     grep -q "$lib" <<<"$depends" || fail "package does not depend on $lib"
 done
+# The tone's sound library is loaded at run time, where dpkg-shlibdeps cannot see it.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q libasound2 <<<"$recommends" || fail "package does not recommend libasound2"
 [ "$(dpkg-deb -f "$deb" Package)" = torvane-tallimar ] || fail "package name"
 dpkg-deb -f "$deb" Homepage | grep -q '^https://' || fail "the homepage is not an https address"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 2 ] || fail "the package has no extended description"

@@ -298,6 +298,36 @@ TEST(Tone, SamplesAreASineAtTheAskedFrequencyAndLength) {
     EXPECT_NEAR(crossings, 220, 6);
 }
 
+// The tone through ALSA: its "null" device takes sound on any machine, so the
+// whole way to a device is walked without a sound card.
+struct ToneCase {
+    const char* name;
+    const char* library;
+    const char* device;
+    bool sounds;
+};
+
+void PrintTo(const ToneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ToneOutput : public testing::TestWithParam<ToneCase> {};
+
+TEST_P(ToneOutput, SoundsWhereADeviceTakesItAndIsQuietlySilentElsewhere) {
+    const ToneCase& c = GetParam();
+    Tone tone(QString::fromLatin1(c.library), c.device);
+    // Again and again, as the user finds name after name without a match.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(tone.play(22050, 5), c.sounds) << "tone " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, ToneOutput,
+    testing::Values(ToneCase{"NullDevice", "asound", "null", true},
+                    ToneCase{"NoSuchDevice", "asound", "tt_no_such_device", false},
+                    ToneCase{"NoSoundLibrary", "tt-no-such-sound-library", "null", false}),
+    [](const testing::TestParamInfo<ToneCase>& param) { return std::string(param.param.name); });
+
 TEST(Labels, AreTransparentInTheProgramsFontAndColour) {
     tt::assets::ControlDesign d{"CodeL", -1, "", 2400, 240, 855, 375, true, ""};
     d.kind = tt::assets::ControlKind::Label;
