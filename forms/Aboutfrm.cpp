@@ -64,6 +64,10 @@ void Aboutfrm::Form_Activate() {
     AniStep = -1;
     AniFrame = 14;
     Timer1_.setInterval(10);
+    // The window system may report an activation only after the box was put
+    // away: the count starts, but the program is not woken for it.
+    if (!isVisible())
+        Timer1_.pause();
 }
 
 void Aboutfrm::Timer1_Timer() {

@@ -150,6 +150,14 @@ void BookForm::closeEvent(QCloseEvent* event) {
     endWithWebPage();
 }
 
+void BookForm::hideEvent(QHideEvent* event) {
+    // Minimised with a button still held: a drag or a scroll cannot go on off
+    // screen, and their timers would only wake the program until the release.
+    timer1_.setInterval(0);
+    timer2_.setInterval(0);
+    PictureBox::hideEvent(event);
+}
+
 BookForm* PrepareBookForm() {
     static QPointer<BookForm> form;
     if (!form) {

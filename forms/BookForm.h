@@ -52,6 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The shell: start-up, dragging, window buttons, the end.

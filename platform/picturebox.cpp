@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <cmath>
 
 namespace tt::platform {
@@ -269,6 +270,15 @@ bool PictureBox::event(QEvent* event) {
         releaseOwed_ = true;
         qApp->installEventFilter(this);
     }
+    // A window put away gives back its window-system window and with it its
+    // drawing buffer, as big as the window and shared with the display
+    // server; showing it again makes new ones. Not for a minimised window,
+    // whose hiding comes from the window system.
+    if (event->type() == QEvent::Hide && isWindow() && !event->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden() && testAttribute(Qt::WA_WState_Created))
+                destroy();
+        });
     return QWidget::event(event);
 }
 

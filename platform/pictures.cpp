@@ -1,9 +1,11 @@
 #include "platform/pictures.h"
 
 #include "assets/catalogue.h"
+#include "platform/residentpages.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QResource>
 
 namespace tt::platform {
 
@@ -41,9 +43,13 @@ void releaseUnheldBigPictures() {
 
 // Decoded past Qt's own pixmap cache, which would keep every file's picture
 // up to its ten megabytes whether a window holds it or not: the cache above
-// is the only one.
+// is the only one. The compiled-in bytes are not needed once decoded.
 QPixmap decoded(const QString& path) {
-    return QPixmap::fromImage(QImage(path));
+    QPixmap pixmap = QPixmap::fromImage(QImage(path));
+    const QResource compiledIn(path);
+    if (compiledIn.isValid() && compiledIn.data())
+        releaseReadOnlySegment(compiledIn.data());
+    return pixmap;
 }
 
 QPixmap sharperPicture(std::string_view id) {

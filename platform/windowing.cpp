@@ -3,6 +3,7 @@
 #include "assets/catalogue.h"
 #include "platform/onscreen.h"
 #include "platform/pictures.h"
+#include "platform/residentpages.h"
 #include "platform/units.h"
 
 #include <QApplication>
@@ -211,11 +212,13 @@ void loadProgramFonts() {
             // Used where the program carries it: read as a file, each font
             // would be copied whole into memory, when a few glyphs are drawn.
             const QResource font(QString::fromLatin1(f));
-            if (font.compressionAlgorithm() == QResource::NoCompression && font.data())
+            if (font.compressionAlgorithm() == QResource::NoCompression && font.data()) {
                 QFontDatabase::addApplicationFontFromData(
                     QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
                                             static_cast<qsizetype>(font.size())));
-            else
+                // Registering reads the whole font; drawing reads a few glyphs.
+                releaseReadOnlySegment(font.data());
+            } else
                 QFontDatabase::addApplicationFont(QString::fromLatin1(f));
         }
         return true;

@@ -139,6 +139,10 @@ TEST_F(AboutBox, HiddenBoxHasNoRunningTimer) {
     box.hide();
     EXPECT_FALSE(box.Timer1()->running());
     EXPECT_EQ(box.Timer1()->interval(), 10);
+    // An activation the window system reports late, after the hiding.
+    activate(&box);
+    EXPECT_FALSE(box.Timer1()->running());
+    EXPECT_EQ(box.aniFrame(), 14);
     box.showWindow();
     EXPECT_TRUE(box.Timer1()->running());
 }

@@ -177,6 +177,17 @@ TEST_P(Drag, WindowFollowsThePointerAndComesToRestWithIt) {
 INSTANTIATE_TEST_SUITE_P(AnyButton, Drag,
                          testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
 
+TEST_F(BookFormTest, AWindowMinimisedInADragOrAScrollStopsItsTimers) {
+    click(box("Picture2"));
+    QTest::mousePress(form.get(), Qt::LeftButton, {}, QPoint(100, 50));
+    QTest::mousePress(box("MovDown"), Qt::LeftButton);
+    ASSERT_TRUE(form->Timer1().running());
+    ASSERT_TRUE(form->Timer2().running());
+    form->hide();
+    EXPECT_FALSE(form->Timer1().running());
+    EXPECT_FALSE(form->Timer2().running());
+}
+
 TEST_F(BookFormTest, APressOnAControlStartsNoDrag) {
     for (const char* control : {"Picture1", "Pictures", "CrossBtn"}) {
         QTest::mousePress(box(control), Qt::LeftButton);

@@ -915,7 +915,9 @@ protected:
             expect(about->aniFrame() >= 1 && about->aniFrame() <= 27,
                    "AniFrame " + std::to_string(about->aniFrame()));
             expect(about->aniStep() == 1 || about->aniStep() == -1, "AniStep");
-            expect(about->Timer1()->running(), "the emblem stopped turning");
+            expect(about->Timer1()->running() == about->isVisible(),
+                   about->isVisible() ? "the emblem stopped turning"
+                                      : "the hidden box's timer wakes the program");
         }
         expect(!aboutProgrammer() == !aboutBox(), "only one About window exists");
     }

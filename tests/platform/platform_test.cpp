@@ -1,16 +1,22 @@
 // The layer the windows stand on: units, picture identity, picture boxes'
 // mouse reports and drawing buffer, timers, the tone's samples.
+#include "assets/catalogue.h"
 #include "platform/picturebox.h"
 #include "platform/pictures.h"
+#include "platform/residentpages.h"
 #include "platform/tone.h"
 #include "platform/units.h"
 #include "platform/windowing.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace tt::platform;
 using tt::assets::Unit;
@@ -99,6 +105,33 @@ TEST(PictureBox, AFittingBoxTakesItsPicturesSizeAndKnowsItsIdentity) {
     fixed.resize(369, 121);
     fixed.setPicture(solid({364, 119}, Qt::red));
     EXPECT_EQ(fixed.size(), QSize(369, 121));
+}
+
+// A window put away holds no window-system window and so no drawing buffer;
+// shown again it is the same window, where it was, with its picture.
+TEST(PictureBox, AHiddenWindowGivesBackItsBufferAndComesBackWhole) {
+    PictureBox window;
+    window.setPicture(Picture("Logo"));
+    window.move(40, 30);
+    for (int round = 0; round < 2; ++round) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << "round " << round;
+        EXPECT_NE(window.backingStore(), nullptr);
+        window.hide();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.testAttribute(Qt::WA_WState_Created)) << "round " << round;
+        EXPECT_EQ(window.windowHandle(), nullptr);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.pos(), QPoint(40, 30));
+    EXPECT_EQ(window.grab().toImage().convertToFormat(QImage::Format_RGB32),
+              Picture("Logo").toImage().convertToFormat(QImage::Format_RGB32));
+    // Shown again before the hiding's clean-up ran: nothing is taken away.
+    window.hide();
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.testAttribute(Qt::WA_WState_Created));
 }
 
 TEST(PictureBox, ReportsTheMouseInItsOwnUnitAndClicksOnlyOverItself) {
@@ -296,6 +329,56 @@ TEST(Tone, SamplesAreASineAtTheAskedFrequencyAndLength) {
     EXPECT_LT(peak, 16384);
     // 22050 Hz over 5 ms is 110 periods, two sign changes each.
     EXPECT_NEAR(crossings, 220, 6);
+}
+
+// Whether the page holding an address is mapped into this process now, from
+// the present bit of /proc/self/pagemap.
+bool pageMapped(const void* address) {
+    QFile map(QStringLiteral("/proc/self/pagemap"));
+    if (!map.open(QIODevice::ReadOnly))
+        return false;
+    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    map.seek(static_cast<qint64>(reinterpret_cast<quintptr>(address) / page * 8));
+    quint64 entry = 0;
+    map.read(reinterpret_cast<char*>(&entry), sizeof entry);
+    return (entry >> 63) != 0;
+}
+
+quint64 checksum(const uchar* data, qint64 size) {
+    quint64 sum = 0;
+    for (qint64 i = 0; i < size; ++i)
+        sum = sum * 31 + data[i];
+    return sum;
+}
+
+// A compiled-in picture's bytes go from memory and come back unchanged from
+// the program file when read again; memory that the program writes is never
+// touched.
+TEST(ResidentPages, ReadOnlyFilePagesGoAndComeBackUnchanged) {
+    const QResource picture(QString::fromStdString(tt::assets::ResourcePath("Logo")));
+    ASSERT_TRUE(picture.isValid());
+    ASSERT_GT(picture.size(), 8192);
+    const uchar* middle = picture.data() + picture.size() / 2;
+    const quint64 before = checksum(picture.data(), picture.size());
+    ASSERT_TRUE(pageMapped(middle));
+
+    EXPECT_GE(releaseReadOnlySegment(middle), static_cast<unsigned long>(picture.size() / 2));
+    EXPECT_FALSE(pageMapped(middle));
+    EXPECT_EQ(checksum(picture.data(), picture.size()), before);
+    EXPECT_TRUE(pageMapped(middle));
+}
+
+TEST(ResidentPages, WrittenMemoryIsLeftAlone) {
+    static int writable[4096] = {1};
+    writable[2048] = 7;
+    std::vector<int> heap(1 << 16, 5);
+    const int onStack = 3;
+    for (const void* p :
+         {static_cast<const void*>(&writable[2048]), static_cast<const void*>(heap.data() + 30000),
+          static_cast<const void*>(&onStack)})
+        EXPECT_EQ(releaseReadOnlySegment(p), 0u);
+    EXPECT_EQ(writable[2048], 7);
+    EXPECT_EQ(heap[30000], 5);
 }
 
 // The tone through ALSA: its "null" device takes sound on any machine, so the
