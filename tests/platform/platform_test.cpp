@@ -9,11 +9,11 @@
 #include "platform/windowing.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <vector>
@@ -332,17 +332,25 @@ TEST(Tone, SamplesAreASineAtTheAskedFrequencyAndLength) {
 }
 
 // Whether the page holding an address is mapped into this process now, from
-// the present bit of /proc/self/pagemap.
-bool pageMapped(const void* address) {
-    QFile map(QStringLiteral("/proc/self/pagemap"));
-    if (!map.open(QIODevice::ReadOnly))
-        return false;
-    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    map.seek(static_cast<qint64>(reinterpret_cast<quintptr>(address) / page * 8));
-    quint64 entry = 0;
-    map.read(reinterpret_cast<char*>(&entry), sizeof entry);
-    return (entry >> 63) != 0;
-}
+// the present bit of /proc/self/pagemap. Opened beforehand: reading the
+// test's own constants in between would map their neighbourhood again.
+class PageMap {
+public:
+    PageMap() : fd_(::open("/proc/self/pagemap", O_RDONLY)), page_(sysconf(_SC_PAGESIZE)) {}
+    ~PageMap() { ::close(fd_); }
+    PageMap(const PageMap&) = delete;
+    PageMap& operator=(const PageMap&) = delete;
+    bool mapped(const void* address) const {
+        quint64 entry = 0;
+        const auto at = static_cast<off_t>(reinterpret_cast<quintptr>(address) /
+                                           static_cast<quintptr>(page_) * sizeof entry);
+        return ::pread(fd_, &entry, sizeof entry, at) == sizeof entry && (entry >> 63) != 0;
+    }
+
+private:
+    int fd_;
+    long page_;
+};
 
 quint64 checksum(const uchar* data, qint64 size) {
     quint64 sum = 0;
@@ -360,12 +368,15 @@ TEST(ResidentPages, ReadOnlyFilePagesGoAndComeBackUnchanged) {
     ASSERT_GT(picture.size(), 8192);
     const uchar* middle = picture.data() + picture.size() / 2;
     const quint64 before = checksum(picture.data(), picture.size());
-    ASSERT_TRUE(pageMapped(middle));
+    const PageMap pages;
+    ASSERT_TRUE(pages.mapped(middle));
 
-    EXPECT_GE(releaseReadOnlySegment(middle), static_cast<unsigned long>(picture.size() / 2));
-    EXPECT_FALSE(pageMapped(middle));
+    const unsigned long released = releaseReadOnlySegment(middle);
+    const bool mappedAfter = pages.mapped(middle);
+    EXPECT_GE(released, static_cast<unsigned long>(picture.size() / 2));
+    EXPECT_FALSE(mappedAfter);
     EXPECT_EQ(checksum(picture.data(), picture.size()), before);
-    EXPECT_TRUE(pageMapped(middle));
+    EXPECT_TRUE(pages.mapped(middle));
 }
 
 TEST(ResidentPages, WrittenMemoryIsLeftAlone) {
