@@ -253,6 +253,8 @@ void setMonotonicClock(const MonotonicClock* replacement) {
 }
 
 IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent) {
+    // A child, so a test that ticks by hand can hold the real ticks off.
+    timer_.setParent(this);
     connect(&timer_, &QTimer::timeout, this, &IntervalTimer::timeout);
     // Connected before any receiver outside, so a tick is dated before it is
     // handled, also one a test gives by hand.

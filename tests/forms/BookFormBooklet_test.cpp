@@ -3,6 +3,7 @@
 #include "BookForm_fixture.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 using tt::platform::PictureBox;
 
@@ -12,6 +13,16 @@ constexpr int ViewportHeight = 393;
 
 class Booklet : public BookFormTest {
 protected:
+    // The tests tick the scroll timer by hand. A scroll step lets pending
+    // events run, so on a loaded machine a real 50 ms tick could slip in and
+    // move the pages once more than the test counted: hold the real ones off.
+    void SetUp() override {
+        BookFormTest::SetUp();
+        auto* realTicks = form->Timer1().findChild<QTimer*>();
+        ASSERT_NE(realTicks, nullptr);
+        realTicks->blockSignals(true);
+    }
+
     PictureBox* page(int i) const { return box("Pic", i); }
     static int pageHeight(int n) { return list("Pics", n).height(); }
 
