@@ -283,6 +283,14 @@ bool PictureBox::event(QEvent* event) {
 }
 
 bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
+    // A shown box that holds the pointer takes every further press until the
+    // buttons are up. Qt hands them to whatever lies under the pointer once
+    // the box is hidden, and that control then never hears its release (the
+    // find button, uncovered when typing opens the keyboard, would stay
+    // pressed): so the hidden box keeps them, and ignores them.
+    if (releaseOwed_ && watched->isWindowType() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        return true;
     if (releaseOwed_ && watched->isWindowType() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->buttons() == Qt::NoButton) {

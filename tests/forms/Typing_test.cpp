@@ -297,3 +297,28 @@ TEST_F(Typing, ResultsCopyTheirOwnSearchAfterASearchWithoutMatches) {
 }
 
 } // namespace
+
+// A paste can open the keyboard over a booklet page that a mouse button still
+// holds. The hidden page keeps the pointer, as a shown one would: a further
+// press must not reach the find button now under it, whose release would never
+// come and whose pressed look would stay behind.
+TEST_F(Typing, AHiddenPageThatHoldsThePointerKeepsFurtherPresses) {
+    click(box("Picture2"));
+    QWindow* window = form->windowHandle();
+    const QPoint find = box("FindBtn")->mapTo(form.get(), box("FindBtn")->rect().center());
+    ASSERT_EQ(form->childAt(find), box("Pic", 0));
+    QTest::mousePress(window, Qt::MiddleButton, {}, find);
+    paste(QStringLiteral("بلال"));
+    ASSERT_TRUE(keyboardShown());
+    ASSERT_EQ(form->childAt(find), box("FindBtn"));
+
+    QTest::mousePress(window, Qt::LeftButton, {}, find);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, find);
+    QTest::mouseRelease(window, Qt::MiddleButton, {}, find);
+    EXPECT_NE(box("FindBtnP")->pos(), box("FindBtn")->pos()) << "the find button looks pressed";
+    EXPECT_EQ(form->composedName().NameValue(), 63);
+
+    // The pointer is free again: a click on the find button searches.
+    QTest::mouseClick(window, Qt::LeftButton, {}, find);
+    EXPECT_NE(box("FindBtnP")->pos(), box("FindBtn")->pos());
+}
