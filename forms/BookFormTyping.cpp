@@ -10,18 +10,8 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <string>
 
 namespace tt::forms {
-
-namespace {
-
-QString letterText(int k) {
-    const std::string_view arabic = Letters()[static_cast<std::size_t>(k)].arabic;
-    return QString::fromUtf8(arabic.data(), static_cast<qsizetype>(arabic.size()));
-}
-
-} // namespace
 
 // No control of the window takes the focus, so the window itself receives the
 // keys and the input method's text.
@@ -91,7 +81,7 @@ void BookForm::deleteNewestLetter() {
 void BookForm::copyName() const {
     QString text;
     for (int s = 0; s < name_.LetterCount(); ++s)
-        text += letterText(name_.FindPic(s));
+        text += QString::fromUtf8(Letters()[static_cast<std::size_t>(name_.FindPic(s))].arabic);
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
 }

@@ -41,11 +41,6 @@ int ReadNumber(std::string_view text) {
     return number;
 }
 
-QString VowelledText(int n) {
-    const std::string_view name = assets::VowelledName(n);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 } // namespace
 
 ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
@@ -191,9 +186,10 @@ platform::PictureBox* ResultsForm::ObtainBox(std::string_view array, int i) {
 QString ResultsForm::NamesText() const {
     QStringList lines{CodeL()->text()};
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        QString line = QStringLiteral("(%1 ").arg(r + 1) + VowelledText(rows_[r].first);
+        QString line = QStringLiteral("(%1 ").arg(r + 1) +
+                       QString::fromUtf8(assets::VowelledName(rows_[r].first));
         if (rows_[r].second != 0)
-            line += QLatin1Char(' ') + VowelledText(rows_[r].second);
+            line += QLatin1Char(' ') + QString::fromUtf8(assets::VowelledName(rows_[r].second));
         lines << line;
     }
     return lines.join(QLatin1Char('\n'));
