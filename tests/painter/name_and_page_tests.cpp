@@ -2,6 +2,7 @@
 // worked example against the numerology core, and the booklet layout on
 // texts made for the purpose.
 #include "assets/catalogue.h"
+#include "assets/vowelled_names.h"
 #include "booklet.h"
 #include "core/numerology.h"
 
@@ -26,10 +27,6 @@ namespace {
 
 using tt::assets::PictureId;
 using tt::assets::ResourcePath;
-
-constexpr std::array<std::string_view, tt::NameTotal> VowelledNames{{
-#include "assets/names_vowelled.inc"
-}};
 
 QImage load(const std::string& id) {
     return QImage(QString::fromStdString(ResourcePath(id))).convertToFormat(QImage::Format_RGB32);
@@ -128,7 +125,7 @@ std::u32string u32(std::string_view utf8) {
 
 TEST(VowelledNames, AreTheNamesTableLettersWithMarks) {
     for (int n = 1; n <= tt::NameTotal; ++n) {
-        const std::u32string all = u32(VowelledNames[static_cast<std::size_t>(n - 1)]);
+        const std::u32string all = u32(tt::assets::VowelledName(n));
         std::u32string letters;
         std::copy_if(all.begin(), all.end(), std::back_inserter(letters),
                      [](char32_t c) { return !isMark(c); });
@@ -142,7 +139,7 @@ TEST(VowelledNames, AreTheNamesTableLettersWithMarks) {
 // Said after «یا», a Name is in the vocative: it never ends in tanwin.
 TEST(VowelledNames, EndWithoutTanwin) {
     for (int n = 1; n <= tt::NameTotal; ++n) {
-        const std::u32string all = u32(VowelledNames[static_cast<std::size_t>(n - 1)]);
+        const std::u32string all = u32(tt::assets::VowelledName(n));
         for (char32_t tanwin : {0x064B, 0x064C, 0x064D}) {
             EXPECT_EQ(all.find(tanwin), std::u32string::npos) << "Name " << n;
         }

@@ -1,6 +1,7 @@
 // The Name pictures: each Name in black, fully vowelled Naskh calligraphy on
 // pure white. The results window ANDs these onto its page, so anything that is
 // not lettering must be exactly white or it would show as a box.
+#include "assets/vowelled_names.h"
 #include "common.h"
 #include "core/numerology.h"
 #include "painter.h"
@@ -20,10 +21,6 @@
 namespace tt::painter {
 
 namespace {
-
-constexpr std::array<std::string_view, NameTotal> VowelledNames{{
-#include "assets/names_vowelled.inc"
-}};
 
 // A face a Name can be lettered in, read from its file so that no other
 // installed face or weight can stand in for it.
@@ -85,8 +82,7 @@ QRawFont rawFontOf(const NameFace& face) {
 }
 
 QString spellingOf(int number) {
-    const std::string_view spelling = VowelledNames[pictureOwner(number) - 1];
-    return QString::fromUtf8(spelling.data(), static_cast<qsizetype>(spelling.size()));
+    return QString::fromUtf8(assets::VowelledName(pictureOwner(number)));
 }
 
 // The Name as large as its picture allows with the margin all round, centred
