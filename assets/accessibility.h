@@ -30,6 +30,9 @@ inline constexpr std::string_view KeyAlsoStandsFor = "; also %1";
 inline constexpr std::string_view EmptySlotName = "empty";
 inline constexpr std::string_view SlotDescription = "Letter %1 of your name; click to delete it";
 inline constexpr std::string_view EmptySlotDescription = "Place %1 of your name; no letter yet";
+// A Name read out with its number: several Names read alike (Hakim 118 and
+// 137, Hamid 55, 133 and 140, Majid 47 and 64, Qadir 68 and 123).
+inline constexpr std::string_view NameRowName = "%1, Name %2 — %3";
 inline constexpr std::string_view NameRowDescription = "A Name of Allah whose value is %1";
 inline constexpr std::string_view ValueName = "Value of your name: %1 — آپ کے نام کے اعداد";
 

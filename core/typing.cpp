@@ -20,7 +20,9 @@ enum Key : std::uint8_t {
 // - the seven Urdu letters that the keys' tips name go to those keys:
 //   پ ب, چ ج, ڈ د, ژ ز, گ ک, ڑ ر, ٹ ت;
 // - the seats of hamza count as the letter that carries it: آ أ إ ٱ alif,
-//   ؤ waw, ئ ya; noon ghunna ں is nun; the round ta ة ۃ is written as ha;
+//   ؤ waw; the tooth of ئ is no letter and adds nothing, as the Names table
+//   counts دائم 45 and قائم 141; noon ghunna ں is nun; the round ta ة ۃ is
+//   written as ha;
 // - the lone hamza ء counts as alif, 1, as Abjad reckoning commonly takes it.
 // One line per key.
 // clang-format off
@@ -34,7 +36,7 @@ constexpr TypedLetter Table[] = {
     {U'\u0632', Zay},  {U'\u0698', Zay},
     {U'\u062D', Hha},
     {U'\u0637', Tta},
-    {U'\u064A', Ya},   {U'\u06CC', Ya},   {U'\u0649', Ya},   {U'\u06D2', Ya},   {U'\u0626', Ya},
+    {U'\u064A', Ya},   {U'\u06CC', Ya},   {U'\u0649', Ya},   {U'\u06D2', Ya},
     {U'\u0643', Kaf},  {U'\u06A9', Kaf},  {U'\u06AF', Kaf},
     {U'\u0644', Lam},
     {U'\u0645', Mim},

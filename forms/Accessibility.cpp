@@ -62,8 +62,8 @@ void describeNameRow(QWidget* picture, int n) {
         return;
     }
     const DivineName& name = Names()[static_cast<std::size_t>(n - 1)];
-    picture->setAccessibleName(text(name.transliteration) + QStringLiteral(" — ") +
-                               text(name.arabic));
+    picture->setAccessibleName(
+        text(assets::NameRowName).arg(text(name.transliteration)).arg(n).arg(text(name.arabic)));
     picture->setAccessibleDescription(
         text(assets::NameRowDescription).arg(NameValueTable[static_cast<std::size_t>(n)]));
 }

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace tt::forms {
@@ -26,6 +27,17 @@ constexpr int PictureRight = 350;
 constexpr int EqualsSignLeft = 207;
 constexpr int GapBeforeEquals = 4;
 constexpr int WidestValue = 28000; // 28 letters of the largest value
+
+// A Name as other programs search for it: hamza joined to its seat (ؤ, أ, إ,
+// and ئ for the Urdu ی that carries it, which is how the picture draws it),
+// so a search for مؤمن or أحد in the pasted text finds it.
+QString searchable(std::string_view vowelled) {
+    static const QRegularExpression urduYaWithHamza(
+        QStringLiteral("\u06CC([\u064B-\u0652]*)\u0654"));
+    QString name = QString::fromUtf8(vowelled);
+    name.replace(urduYaWithHamza, QStringLiteral("\u0626\\1"));
+    return name.normalized(QString::NormalizationForm_C);
+}
 
 // The number written at the start of a text, blanks ignored, as the match
 // list's fixed-width entries are read back (0 when there is none).
@@ -186,10 +198,10 @@ platform::PictureBox* ResultsForm::ObtainBox(std::string_view array, int i) {
 QString ResultsForm::NamesText() const {
     QStringList lines{CodeL()->text()};
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        QString line = QStringLiteral("(%1 ").arg(r + 1) +
-                       QString::fromUtf8(assets::VowelledName(rows_[r].first));
+        QString line =
+            QStringLiteral("(%1 ").arg(r + 1) + searchable(assets::VowelledName(rows_[r].first));
         if (rows_[r].second != 0)
-            line += QLatin1Char(' ') + QString::fromUtf8(assets::VowelledName(rows_[r].second));
+            line += QLatin1Char(' ') + searchable(assets::VowelledName(rows_[r].second));
         lines << line;
     }
     return lines.join(QLatin1Char('\n'));

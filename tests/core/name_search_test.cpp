@@ -60,10 +60,10 @@ const SearchCase Cases[] = {
     {11, Matches, {"110"}},
     {23, NoMatch, {}},
     {24, Matches, {"66:110"}},
-    {53, Matches, {"133", "140", "17:66"}},
-    {141, Matches, {"108", "127", "138", "9:76", "22:137", "29:72", "29:120"}},
-    {66, Matches, {"1", "52", "33:110", "35:61", "36:54", "54:94", "61:64"}},
-    {92, Matches, {"22:36", "22:94", "33:72", "33:120", "45:65", "55:139", "57:128"}},
+    {53, Matches, {"133", "140"}},
+    {141, Matches, {"108", "127", "138", "9:76", "17:145", "22:137", "29:72"}},
+    {66, Matches, {"1", "52", "33:110", "36:54", "54:94", "61:64", "65:76"}},
+    {92, Matches, {"17:118", "22:36", "22:94", "33:72", "33:120", "45:65", "57:128"}},
     {1481 + 1286, Matches, {"24:38"}},
     {1481 + 1286 + 1, NoMatch, {}},
     {28000, NoMatch, {}},
@@ -96,7 +96,7 @@ TEST_F(NameSearchTest, EntriesAreLeftAlignedAndSpacePadded) {
 }
 
 TEST_F(NameSearchTest, StopsAtSevenAndWritesNothingBeyond) {
-    search.FindNames(66); // eleven singles and pairs would match
+    search.FindNames(66); // nine singles and pairs would match
     EXPECT_EQ(search.MatchCount, 7);
     ExpectUntouchedFrom(8);
 }
@@ -107,8 +107,8 @@ TEST_F(NameSearchTest, SmallerSearchLeavesEarlierEntriesAboveItsCount) {
     ASSERT_EQ(earlier.size(), 7u);
 
     EXPECT_EQ(search.FindNames(53), Matches);
-    EXPECT_EQ(search.MatchCount, 3);
-    for (int i = 4; i <= 7; ++i) {
+    EXPECT_EQ(search.MatchCount, 2);
+    for (int i = 3; i <= 7; ++i) {
         EXPECT_EQ(search.entry(i), earlier[i - 1]) << "entry " << i;
     }
     ExpectUntouchedFrom(8);

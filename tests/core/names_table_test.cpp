@@ -1,4 +1,5 @@
 #include "core/numerology.h"
+#include "core/typing.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +45,11 @@ TEST(NameValueTable, SmallestAndLargest) {
 // a single mistyped value almost always adds or breaks one of these.
 TEST(NameValueTable, ValuesSharedByMoreThanOneName) {
     const std::map<int, NameNumbers> expected = {
-        {20, {36, 94}},   {37, {72, 120}},  {48, {35, 64}},    {53, {133, 140}},
-        {62, {55, 75}},   {66, {1, 52}},    {130, {122, 132}}, {141, {108, 127, 138}},
-        {150, {20, 131}}, {156, {62, 82}},  {161, {91, 114}},  {202, {78, 86}},
-        {298, {2, 99}},   {302, {28, 100}}, {801, {73, 84}},   {903, {21, 119}},
+        {14, {17, 63}},         {20, {36, 94}},   {37, {72, 120}}, {53, {133, 140}},
+        {62, {55, 75}},         {66, {1, 52}},    {68, {35, 59}},  {131, {6, 132}},
+        {141, {108, 127, 138}}, {150, {20, 131}}, {156, {62, 82}}, {161, {91, 114}},
+        {202, {78, 86}},        {258, {3, 130}},  {298, {2, 99}},  {302, {28, 100}},
+        {801, {73, 84}},        {903, {21, 119}},
     };
     EXPECT_EQ(SharedValues(), expected);
 }
@@ -57,7 +59,32 @@ TEST(NameValueTable, SumOfAllValues) {
     for (int i = 1; i <= tt::NameTotal; ++i) {
         sum += tt::NameValueTable[i];
     }
-    EXPECT_EQ(sum, 43432);
+    EXPECT_EQ(sum, 43655);
+}
+
+// The Names are written in the Arabic block only (see below): two bytes each.
+std::u32string Decoded(std::string_view utf8) {
+    std::u32string text;
+    for (std::size_t b = 0; b + 1 < utf8.size(); b += 2) {
+        const auto lead = static_cast<unsigned char>(utf8[b]);
+        const auto trail = static_cast<unsigned char>(utf8[b + 1]);
+        text += static_cast<char32_t>(((lead & 0x1Fu) << 6) | (trail & 0x3Fu));
+    }
+    return text;
+}
+
+// What a user checks with pen and paper: each Name's letters, counted by the
+// values of the keys that type them, add up to the Name's value. No Name is
+// an exception, so a search never shows a Name whose value is not the name's.
+TEST(Names, LettersAddUpToTheValue) {
+    for (const tt::DivineName& name : tt::Names()) {
+        int sum = 0;
+        for (int k : tt::KeysOfText(Decoded(name.arabic))) {
+            sum += tt::FindNo(k + 1);
+        }
+        EXPECT_EQ(sum, tt::NameValueTable[name.number])
+            << "Name " << name.number << " " << name.transliteration;
+    }
 }
 
 TEST(Names, AllNamesInNumberOrder) {
@@ -95,6 +122,11 @@ constexpr WrittenName Written[] = {
     {84, "\u0630\u0648\u0627\u0644\u062C\u0644\u0627\u0644", "Dhul-Jalal"},
     {110, "\u06C1\u0648", "Huwa"},
     {127, "\u0642\u0627\u0626\u0645", "Qa'im"},
+    {4, "\u0645\u0644\u06A9", "Malik"},
+    {5, "\u0642\u062F\u0648\u0633", "Quddus"},
+    {44, "\u062D\u0633\u06CC\u0628", "Hasib"},
+    {102, "\u062F\u0627\u0641\u0639", "Dafi'"},
+    {120, "\u0632\u06A9\u06CC", "Zaki"},
     {146, "\u0645\u0633\u062A\u0628\u06CC\u0646", "Mustabin"},
 };
 
@@ -108,12 +140,16 @@ TEST(Names, WrittenAsOnTheirPictures) {
 }
 
 TEST(Names, NamesWrittenAlikeAreWrittenAlike) {
-    const std::pair<int, int> alike[] = {{43, 44},  {4, 104},  {5, 41},   {6, 132},
-                                         {28, 100}, {91, 114}, {133, 140}};
+    const std::pair<int, int> alike[] = {{6, 132}, {28, 100}, {91, 114}, {133, 140}};
     for (const auto& [a, b] : alike) {
         EXPECT_EQ(tt::Names()[a - 1].arabic, tt::Names()[b - 1].arabic) << a << " and " << b;
     }
-    EXPECT_NE(tt::Names()[2].arabic, tt::Names()[3].arabic);
+    // Each Name of the ninety-nine stands once: al-Malik, al-Quddus and
+    // al-Hasib are not a second Da'im, Kabir or Muqit.
+    const std::pair<int, int> unlike[] = {{4, 104}, {5, 41}, {43, 44}, {2, 3}};
+    for (const auto& [a, b] : unlike) {
+        EXPECT_NE(tt::Names()[a - 1].arabic, tt::Names()[b - 1].arabic) << a << " and " << b;
+    }
 }
 
 } // namespace

@@ -61,13 +61,12 @@ const std::map<char32_t, std::string>& expectedLetters() {
         {U'گ', "kaf"},
         {U'ڑ', "ra"},
         {U'ٹ', "ta"},
-        // seats of hamza, noon ghunna, round ta, lone hamza
+        // seats of hamza (not the tooth ئ), noon ghunna, round ta, lone hamza
         {U'آ', "alif"},
         {U'أ', "alif"},
         {U'إ', "alif"},
         {U'ٱ', "alif"},
         {U'ؤ', "waw"},
-        {U'ئ', "ya"},
         {U'ں', "nun"},
         {U'ة', "ha"},
         {U'ۃ', "ha"},
@@ -171,11 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Arabic ta marbuta and alif maqsura: فاطمة, مصطفى
         TextCase{"ArabicFatima", U"فاطمة", {16, 0, 8, 12, 4}, 80 + 1 + 9 + 40 + 5},
         TextCase{"ArabicMustafa", U"مصطفى", {12, 17, 8, 16, 9}, 40 + 90 + 9 + 80 + 10},
-        // hamza on its seats and alone: مؤمن, سائل, سماء
+        // hamza on its seats and alone: مؤمن, سائل, سماء; the tooth of سائل
+        // adds nothing, as the Names table counts دائم and قائم
         TextCase{"HamzaSeats",
                  U"مؤمن سائل سماء",
-                 {12, 5, 12, 13, 14, 0, 9, 11, 14, 12, 0, 0},
-                 40 + 6 + 40 + 50 + 60 + 1 + 10 + 30 + 60 + 40 + 1 + 1}),
+                 {12, 5, 12, 13, 14, 0, 11, 14, 12, 0, 0},
+                 40 + 6 + 40 + 50 + 60 + 1 + 30 + 60 + 40 + 1 + 1}),
     [](const auto& p) { return std::string(p.param.what); });
 
 } // namespace

@@ -319,8 +319,9 @@ TEST_P(Results, RowsSpeakTheirNamesInEnglishAndArabic) {
         int spoken = 0;
         for (std::size_t p = 0; p < rows[i].size(); ++p) {
             const tt::DivineName& name = tt::Names()[static_cast<std::size_t>(rows[i][p] - 1)];
-            EXPECT_EQ(nameOf(pictures[p]),
-                      utf8(name.transliteration) + QStringLiteral(" — ") + utf8(name.arabic))
+            EXPECT_EQ(nameOf(pictures[p]), utf8(name.transliteration) +
+                                               QStringLiteral(", Name %1 — ").arg(name.number) +
+                                               utf8(name.arabic))
                 << "row " << row;
             spoken += descriptionOf(pictures[p]).section(' ', -1).toInt();
         }

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -189,12 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
     Searches, SearchRows,
     testing::Values(
         SearchCase{
-            "SinglesThenPairs", 66, {{1}, {52}, {33, 110}, {35, 61}, {36, 54}, {54, 94}, {61, 64}}},
+            "SinglesThenPairs", 66, {{1}, {52}, {33, 110}, {36, 54}, {54, 94}, {61, 64}, {65, 76}}},
         SearchCase{"OnePair", 24, {{66, 110}}},
-        SearchCase{"TwoSinglesAndAPair", 53, {{133}, {140}, {17, 66}}},
+        SearchCase{"TwoSinglesAndAPair", 37, {{72}, {120}, {61, 65}}},
         SearchCase{"SevenPairs",
                    92,
-                   {{22, 36}, {22, 94}, {33, 72}, {33, 120}, {45, 65}, {55, 139}, {57, 128}}},
+                   {{17, 118}, {22, 36}, {22, 94}, {33, 72}, {33, 120}, {45, 65}, {57, 128}}},
         SearchCase{"WidestNames", 1481 + 1286, {{24, 38}}}),
     ByTitle());
 
@@ -363,8 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RebuildCase{"PairThenSingles",
                                 24,
                                 66,
-                                {{1}, {52}, {33, 110}, {35, 61}, {36, 54}, {54, 94}, {61, 64}}},
-                    RebuildCase{"SevenPairsThenThree", 92, 53, {{133}, {140}, {17, 66}}}),
+                                {{1}, {52}, {33, 110}, {36, 54}, {54, 94}, {61, 64}, {65, 76}}},
+                    RebuildCase{"SevenPairsThenThree", 92, 37, {{72}, {120}, {61, 65}}}),
     ByTitle());
 
 TEST_F(ResultsFormTest, RowsHiddenByASmallerSearchLeaveThePageBare) {
@@ -500,6 +501,21 @@ TEST_F(ResultsFormTest, CopiesTheValueAndEachRowsNamesAsTheirPicturesWriteThem) 
     };
     EXPECT_EQ(CopiedLines(), expected);
     ASSERT_FALSE(Vowelled(130).isEmpty());
+}
+
+// Pasted into a document, the Names are found by a search for the words as
+// Arabic and Urdu keyboards type them: hamza joined to its seat.
+TEST_F(ResultsFormTest, CopiesHamzaJoinedToItsSeat) {
+    OpenWithValue(Listing({"7", "13:66", "85:128", "101"}), 1);
+    CopyWithCtrlC();
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(text, text.normalized(QString::NormalizationForm_C));
+    EXPECT_FALSE(text.contains(QChar(0x0654)) || text.contains(QChar(0x0655))) << text;
+    const QString withoutMarks =
+        QString(text).remove(QRegularExpression(QStringLiteral("[\\x{064B}-\\x{0652}\\x{0670}]")));
+    for (const char* word : {"مؤمن", "بارئ", "أحد", "والإکرام", "إله", "أکبر"})
+        EXPECT_TRUE(withoutMarks.contains(QString::fromUtf8(word)))
+            << word << " in " << withoutMarks;
 }
 
 // The copied text names the same Names, in the same order, as a screen
