@@ -60,17 +60,16 @@ TEST(ComposedName, SlotsOutsideTheStripHoldNoLetter) {
 }
 
 TEST(ComposedName, AddingFillsSlotsInOrder) {
-    const Keys cases[] = {{0}, {0, 1, 2}, {27}, {9, 10, 17, 18, 26}, {3, 3, 3}, AllLettersOnce()};
-    for (const Keys& keys : cases) {
+    const std::pair<Keys, int> cases[] = {
+        {{0}, 1},        {{0, 1, 2}, 6},           {{27}, 1000}, {{9, 10, 17, 18, 26}, 1120},
+        {{3, 3, 3}, 12}, {AllLettersOnce(), 5995},
+    };
+    for (const auto& [keys, value] : cases) {
         SCOPED_TRACE(testing::PrintToString(keys));
-        ExpectHolds(Compose(keys), keys);
+        const tt::ComposedName name = Compose(keys);
+        ExpectHolds(name, keys);
+        EXPECT_EQ(name.NameValue(), value);
     }
-}
-
-TEST(ComposedName, AlifBaJimIsSix) {
-    const tt::ComposedName name = Compose({0, 1, 2});
-    EXPECT_EQ(name.NameValue(), 6);
-    EXPECT_EQ(name.LetterCount(), 3);
 }
 
 TEST(ComposedName, TwentyNinthLetterIsIgnored) {

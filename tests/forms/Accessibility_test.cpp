@@ -219,6 +219,7 @@ TEST_F(Reader, TheKeyboardTabPressedByItsActionOpensTheKeyboard) {
 struct Button {
     const char* control;
     const char* name;
+    const char* description = nullptr; // checked where the purpose is pinned
 };
 
 void PrintTo(const Button& b, std::ostream* os) {
@@ -231,20 +232,19 @@ TEST_P(Buttons, SpeakTheirNameAndPurpose) {
     const Button& b = GetParam();
     EXPECT_EQ(nameOf(box(b.control)), QString::fromUtf8(b.name));
     EXPECT_FALSE(descriptionOf(box(b.control)).isEmpty());
+    if (b.description) {
+        EXPECT_EQ(descriptionOf(box(b.control)), QString::fromUtf8(b.description));
+    }
     EXPECT_EQ(roleOf(box(b.control)), QAccessible::Button);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Buttons,
-                         testing::Values(Button{"CrossBtn", "Close"}, Button{"MinBtn", "Minimise"},
-                                         Button{"About", "About"}, Button{"MovUp", "Scroll up"},
-                                         Button{"MovDown", "Scroll down"},
-                                         Button{"MovLeft", "Show later letters"},
-                                         Button{"MovRight", "Show earlier letters"},
-                                         Button{"FindBtn", "Find"}));
-
-TEST_F(Reader, TheFindButtonSaysWhatItFinds) {
-    EXPECT_EQ(descriptionOf(box("FindBtn")), "Find the Names of Allah for your name");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Window, Buttons,
+    testing::Values(Button{"CrossBtn", "Close"}, Button{"MinBtn", "Minimise"},
+                    Button{"About", "About"}, Button{"MovUp", "Scroll up"},
+                    Button{"MovDown", "Scroll down"}, Button{"MovLeft", "Show later letters"},
+                    Button{"MovRight", "Show earlier letters"},
+                    Button{"FindBtn", "Find", "Find the Names of Allah for your name"}));
 
 TEST_F(Reader, TheCloseButtonPressedByItsActionEndsTheProgram) {
     pressByReader(byName("Close"));

@@ -510,12 +510,13 @@ TEST_F(ResultsFormTest, CopiesHamzaJoinedToItsSeat) {
     CopyWithCtrlC();
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_EQ(text, text.normalized(QString::NormalizationForm_C));
-    EXPECT_FALSE(text.contains(QChar(0x0654)) || text.contains(QChar(0x0655))) << text;
+    EXPECT_FALSE(text.contains(QChar(0x0654)) || text.contains(QChar(0x0655)))
+        << text.toStdString();
     const QString withoutMarks =
         QString(text).remove(QRegularExpression(QStringLiteral("[\\x{064B}-\\x{0652}\\x{0670}]")));
     for (const char* word : {"مؤمن", "بارئ", "أحد", "والإکرام", "إله", "أکبر"})
         EXPECT_TRUE(withoutMarks.contains(QString::fromUtf8(word)))
-            << word << " in " << withoutMarks;
+            << word << " in " << withoutMarks.toStdString();
 }
 
 // The copied text names the same Names, in the same order, as a screen

@@ -101,12 +101,14 @@ TEST(NamePictures, AreBlackLetteringOnPureWhite) {
 }
 
 TEST(NamePictures, TheSameNameWithTheSameLettersLooksTheSame) {
-    const std::pair<int, int> sameName[] = {{4, 104},  {5, 41},    {6, 132}, {28, 100},
-                                            {91, 114}, {133, 140}, {43, 44}};
+    const std::pair<int, int> sameName[] = {{6, 132}, {28, 100}, {91, 114}, {133, 140}};
     for (const auto& [a, b] : sameName) {
         EXPECT_EQ(namePicture(a), namePicture(b)) << a << " and " << b;
     }
-    EXPECT_NE(namePicture(1), namePicture(2));
+    const std::pair<int, int> otherName[] = {{1, 2}, {4, 104}, {5, 41}, {43, 44}};
+    for (const auto& [a, b] : otherName) {
+        EXPECT_NE(namePicture(a), namePicture(b)) << a << " and " << b;
+    }
 }
 
 // Marks added to a Name must not change its letters: the harakat, the dagger

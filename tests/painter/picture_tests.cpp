@@ -148,7 +148,6 @@ bool samePixels(const QImage& a, const QImage& b) {
 }
 
 TEST(Pictures, ThoseTheWindowsShowAsOneAreIdentical) {
-    EXPECT_TRUE(samePixels(load("AllPic/43"), load("AllPic/44")));
     // The About box's emblem starts as it stands still in the splash.
     EXPECT_TRUE(samePixels(load("AniL/1"), load("AllahImg")));
 }

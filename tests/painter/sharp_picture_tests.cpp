@@ -153,7 +153,6 @@ TEST(SharpPictures, AreLetteredAfreshNotEnlarged) {
 }
 
 TEST(SharpPictures, ThoseTheWindowsShowAsOneAreIdentical) {
-    EXPECT_EQ(sharp("AllPic/43"), sharp("AllPic/44"));
     EXPECT_EQ(sharp("AniL/1"), sharp("AllahImg"));
 }
 

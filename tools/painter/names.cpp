@@ -65,11 +65,6 @@ constexpr qreal OutlinePixelSize = 100.0;
 // it, and the results page must never show the edge of a picture.
 constexpr qreal Margin = 3.0;
 
-// Pictures 43 and 44 are one and the same picture.
-int pictureOwner(int number) {
-    return number == 44 ? 43 : number;
-}
-
 // Invalid when the file cannot be read; the Name is then left unpainted and
 // the painter stops, rather than letter it in another face.
 QRawFont rawFontOf(const NameFace& face) {
@@ -82,7 +77,7 @@ QRawFont rawFontOf(const NameFace& face) {
 }
 
 QString spellingOf(int number) {
-    return QString::fromUtf8(assets::VowelledName(pictureOwner(number)));
+    return QString::fromUtf8(assets::VowelledName(number));
 }
 
 // The Name as large as its picture allows with the margin all round, centred
