@@ -22,19 +22,19 @@ enum class Placement { Given, CentreScreen, CentreOwner, SystemDefault };
 
 struct ControlDesign {
     std::string_view name;
-    int index;                  // element of a control array, or -1
-    std::string_view container; // "" for the window itself
+    int index;                    // element of a control array, or -1
+    std::string_view container;   // "" for the window itself
     int left, top, width, height; // twips
     bool visible;
-    std::string_view picture;   // catalogue id, or "" for none
+    std::string_view picture; // catalogue id, or "" for none
     ControlKind kind = ControlKind::PictureBox;
-    bool fits = true;           // takes the size of its picture
-    Unit unit = Unit::Twips;    // unit of its own children
-    bool keepsDrawing = false;  // drawing goes to a persistent buffer
+    bool fits = true;                    // takes the size of its picture
+    Unit unit = Unit::Twips;             // unit of its own children
+    bool keepsDrawing = false;           // drawing goes to a persistent buffer
     std::uint32_t backColour = 0xFFDFB0; // &H00BBGGRR
     // Labels only.
     std::uint32_t textColour = 0x000000; // &H00BBGGRR
-    double fontPoints = 0;      // 0: the program's default label font
+    double fontPoints = 0;               // 0: the program's default label font
     bool bold = false;
     std::string_view text = {};
 };
@@ -46,9 +46,9 @@ struct WindowDesign {
     bool taskbar;
     int clientWidth, clientHeight; // twips
     Placement placement;
-    int left, top;                 // twips, for Placement::Given
+    int left, top; // twips, for Placement::Given
     Unit unit;
-    std::string_view picture;      // window background picture, or ""
+    std::string_view picture;                // window background picture, or ""
     std::span<const ControlDesign> controls; // topmost first among siblings
 };
 

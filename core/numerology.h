@@ -18,10 +18,10 @@ inline constexpr int LetterTotal = 28;
 inline constexpr std::int16_t NoLetter = -100;
 
 struct Letter {
-    std::uint8_t keyIndex;         // 0..27, the index of the letter's key
-    std::uint8_t number;           // keyIndex + 1, the argument of FindNo
-    std::string_view arabic;       // the letter as the key shows it (UTF-8)
-    std::string_view name;         // plain transliteration, e.g. "alif"
+    std::uint8_t keyIndex;   // 0..27, the index of the letter's key
+    std::uint8_t number;     // keyIndex + 1, the argument of FindNo
+    std::string_view arabic; // the letter as the key shows it (UTF-8)
+    std::string_view name;   // plain transliteration, e.g. "alif"
 };
 
 // The letters in Abjad order, indexed by key index.
@@ -69,8 +69,8 @@ inline constexpr int MatchListSize = 101;
 extern const std::array<std::int16_t, NameTotal + 1> NameValueTable;
 
 struct DivineName {
-    int number;                      // 1..146, also its picture in AllPic
-    std::string_view arabic;         // as written on its picture (UTF-8)
+    int number;              // 1..146, also its picture in AllPic
+    std::string_view arabic; // as written on its picture (UTF-8)
     std::string_view transliteration;
 };
 

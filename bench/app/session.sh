@@ -92,15 +92,19 @@ quiet_spell() {
 }
 
 peak_kib() { awk '/^VmHWM/ { print $2 }' /proc/"$1"/status; }
+# What the machine pays for the process: its anonymous memory (heap, stacks,
+# decoded pictures), which no page of a file can stand in for.
+anon_kib() { awk '/^Anonymous:/ { print $2 }' /proc/"$1"/smaps_rollup; }
 
-# One session of each program; prints its nine figures on one line.
+# One session of each program; prints its eleven figures on one line.
 one_session() {
     "$minimal" &
     local minimal_pid=$!
     wait_shown "Minimal Qt window"
     sleep 1
-    local floor_kib
+    local floor_kib floor_anon
     floor_kib=$(peak_kib "$minimal_pid")
+    floor_anon=$(anon_kib "$minimal_pid")
     kill "$minimal_pid"
     wait "$minimal_pid" 2>/dev/null || true
 
@@ -139,12 +143,13 @@ one_session() {
     wait_gone "About Programmer"
     click $((344 + 300)) $((251 + 240))
     wait_gone "About Torvane Tallimar"
-    local after peak
+    local after peak anon
     after=$(quiet_spell "$pid")
     peak=$(peak_kib "$pid")
+    anon=$(anon_kib "$pid")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$peak $floor_kib $startup_kib $before $after $ticking"
+    echo "$peak $floor_kib $startup_kib $before $after $ticking $anon $floor_anon"
 }
 
 # The median of one column of the sessions' lines.
@@ -158,13 +163,16 @@ done
 peak=$(column 1) floor_kib=$(column 2) startup_kib=$(column 3)
 before_cpu=$(column 4) before_wakeups=$(column 5) after_cpu=$(column 6) after_wakeups=$(column 7)
 ticking_cpu=$(column 8) ticking_wakeups=$(column 9)
+anon=$(column 10) floor_anon=$(column 11)
 
 echo "memory: peak ${peak} KiB after every window beside ${floor_kib} KiB;" \
      "ratio $(ratio "$peak" "$floor_kib") (target at most 1.5); ${startup_kib} KiB once the main window was up"
+echo "anonymous memory: ${anon} KiB after every window beside ${floor_anon} KiB;" \
+     "ratio $(ratio "$anon" "$floor_anon") (target at most 2)"
 echo "idle before About: ${before_cpu} ms CPU/s, ${before_wakeups} context switches/s (target no wake-ups of our own)"
 echo "idle after About: ${after_cpu} ms CPU/s, ${after_wakeups} context switches/s (target under 1 ms CPU/s);" \
      "a minimal program ticking every 10 ms: ${ticking_cpu} ms CPU/s, ${ticking_wakeups} context switches/s;" \
      "ratio $(ratio "$after_cpu" "$ticking_cpu")"
 echo "  (medians of $runs sessions; each line: peak, floor, at start-up in KiB, then CPU ms/s and switches/s" \
-     "before About, after About, minimal ticking)"
+     "before About, after About, minimal ticking, then anonymous KiB of the program and of the floor)"
 sed 's/^/  /' <<<"${sessions%$'\n'}"

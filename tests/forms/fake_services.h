@@ -10,7 +10,9 @@
 
 struct FakeServices : tt::platform::Services {
     QStringList webPages;
-    struct Tone { int hertz, milliseconds; };
+    struct Tone {
+        int hertz, milliseconds;
+    };
     std::vector<Tone> tones;
     int endings = 0;
     QStringList questions;
