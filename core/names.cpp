@@ -1,5 +1,6 @@
 #include "core/numerology.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tt {
@@ -189,7 +190,35 @@ MatchEntry EntryText(int first, int second = 0) {
     return e;
 }
 
+// The number at the start of a text, blanks passed over (0 when there is none).
+int ReadNumber(std::string_view text) {
+    int number = 0;
+    for (char ch : text) {
+        if (ch == ' ' || ch == '\t')
+            continue;
+        if (ch < '0' || ch > '9')
+            break;
+        number = number * 10 + (ch - '0');
+    }
+    return number;
+}
+
 } // namespace
+
+Match ReadMatch(std::string_view entry) {
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos)
+        return {ReadNumber(entry), 0, false};
+    return {ReadNumber(entry.substr(0, colon)), ReadNumber(entry.substr(colon + 1)), true};
+}
+
+std::vector<Match> NameSearch::Matches() const {
+    std::vector<Match> matches;
+    const int count = std::min<int>(MatchCount, MatchListSize - 1);
+    for (int i = 1; i <= count; ++i)
+        matches.push_back(ReadMatch(entry(i)));
+    return matches;
+}
 
 std::span<const DivineName, NameTotal> Names() {
     return AllNames;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tt {
 
@@ -79,6 +80,20 @@ std::span<const DivineName, NameTotal> Names();
 
 using MatchEntry = std::array<char, MatchEntryWidth>;
 
+// A match as the Names it shows: first, and for a pair second (0 otherwise).
+struct Match {
+    int first = 0;
+    int second = 0;
+    bool pair = false;
+    friend bool operator==(const Match&, const Match&) = default;
+};
+
+// An entry read back: the number at its start and, when it has a colon, the
+// number after it. Blanks inside a number are passed over and any other
+// character ends it, so "12:130  " is 12 and 130, and an entry without
+// digits gives 0.
+Match ReadMatch(std::string_view entry);
+
 enum class SearchOutcome { EmptyName, NoMatch, Matches };
 
 // The result of the last search, shared by the main and the results window.
@@ -90,6 +105,8 @@ struct NameSearch {
 
     SearchOutcome FindNames(std::int16_t value);
     std::string_view entry(int i) const { return {MatchList[i].data(), MatchList[i].size()}; }
+    // Entries 1..MatchCount read back, never more than the list holds.
+    std::vector<Match> Matches() const;
 };
 
 } // namespace tt

@@ -39,20 +39,6 @@ QString searchable(std::string_view vowelled) {
     return name.normalized(QString::NormalizationForm_C);
 }
 
-// The number written at the start of a text, blanks ignored, as the match
-// list's fixed-width entries are read back (0 when there is none).
-int ReadNumber(std::string_view text) {
-    int number = 0;
-    for (char ch : text) {
-        if (ch == ' ' || ch == '\t')
-            continue;
-        if (ch < '0' || ch > '9')
-            break;
-        number = number * 10 + (ch - '0');
-    }
-    return number;
-}
-
 } // namespace
 
 ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
@@ -101,48 +87,41 @@ platform::PictureBox* ResultsForm::NamePic1(int i) const {
 }
 
 void ResultsForm::LoadRows() {
-    // Read once: the rows are those of the search as it stands now. Only the
-    // entries that the list holds can be rows.
-    const int count = std::clamp<int>(search_.MatchCount, 0, MatchListSize - 1);
+    // Read once: the rows are those of the search as it stands now.
+    const std::vector<Match> matches = search_.Matches();
     page_ = BPic()->picture().toImage();
     rows_.clear();
-    for (int i = 1; i <= count; ++i)
-        LoadRow(i, search_.entry(i));
-    HideRowsFrom(count + 1);
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        LoadRow(static_cast<int>(i) + 1, matches[i]);
+    HideRowsFrom(static_cast<int>(matches.size()) + 1);
     // The rows keep their own copies; the page is taken afresh next time.
     page_ = QImage();
 }
 
-void ResultsForm::LoadRow(int i, std::string_view entry) {
-    const std::size_t colon = entry.find(':');
-    const bool pair = colon != std::string_view::npos;
-
+void ResultsForm::LoadRow(int i, const Match& match) {
     QLabel* label = ObtainIndxL(i);
     label->move(LabelLeft, RowPitch * i + LabelTopOffset);
     label->setText(QStringLiteral("(") + QString::number(i));
     label->show();
 
     platform::PictureBox* first = ObtainBox("NamePic", i);
-    const int firstName = ReadNumber(pair ? entry.substr(0, colon) : entry);
-    TakeName(firstName);
-    describeNameRow(first, firstName);
+    TakeName(match.first);
+    describeNameRow(first, match.first);
     first->setGeometry(PictureRight - Hpic()->width(), RowPitch * i + PictureTopOffset,
                        Hpic()->width(), Hpic()->height());
     Compose(first);
     first->show();
 
-    platform::PictureBox* second = pair ? ObtainBox("NamePic1", i) : NamePic1(i);
-    rows_.push_back({firstName, 0});
-    if (!pair) {
+    platform::PictureBox* second = match.pair ? ObtainBox("NamePic1", i) : NamePic1(i);
+    rows_.push_back(match);
+    if (!match.pair) {
         // A row that held a pair in an earlier search must not keep its second Name.
         if (second)
             second->hide();
         return;
     }
-    const int secondName = ReadNumber(entry.substr(colon + 1));
-    rows_.back().second = secondName;
-    TakeName(secondName);
-    describeNameRow(second, secondName);
+    TakeName(match.second);
+    describeNameRow(second, match.second);
     second->setGeometry(first->x() - Hpic()->width(), first->y(), Hpic()->width(),
                         Hpic()->height());
     Compose(second);

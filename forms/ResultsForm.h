@@ -37,14 +37,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The Names of a row in reading order; the second is 0 for a single Name.
-    struct RowNames {
-        int first = 0;
-        int second = 0;
-    };
     // Any value of a name, 1 to 28000, reads whole left of the page's equals sign.
     void placeValueLabel();
-    void LoadRow(int i, std::string_view entry);
+    void LoadRow(int i, const Match& match);
     // The value, then one line per row: its number and its Names as written.
     QString NamesText() const;
     void CopyNames() const;
@@ -60,7 +55,7 @@ private:
     const NameSearch& search_;
     platform::Controls controls_;
     QImage page_;
-    std::vector<RowNames> rows_; // the rows shown, in order
+    std::vector<Match> rows_; // the rows shown, in order
     bool placed_ = false;
 };
 

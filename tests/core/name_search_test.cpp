@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+namespace tt {
+void PrintTo(const Match& m, std::ostream* os) {
+    *os << m.first << (m.pair ? ":" + std::to_string(m.second) : std::string());
+}
+} // namespace tt
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -91,6 +97,34 @@ TEST_F(NameSearchTest, EntriesAreLeftAlignedAndSpacePadded) {
     search.FindNames(170);
     EXPECT_EQ(search.entry(1), "5       ");
     EXPECT_EQ(search.entry(2), "1:29    ");
+}
+
+// The results window's rows are the entries read back.
+TEST(ReadMatch, AnEntryIsTheNumbersAtItsStartAndAfterItsColon) {
+    const std::pair<std::string_view, tt::Match> cases[] = {
+        {"12      ", {12, 0, false}},   {"12:130  ", {12, 130, true}}, {" 1 2    ", {12, 0, false}},
+        {"1 : 2 0 ", {1, 20, true}},    {"7x3     ", {7, 0, false}},   {"3:9x    ", {3, 9, true}},
+        {"146:145 ", {146, 145, true}}, {"0:84    ", {0, 84, true}},   {"--      ", {0, 0, false}},
+        {"2:999   ", {2, 999, true}},
+    };
+    for (const auto& [entry, match] : cases) {
+        EXPECT_EQ(tt::ReadMatch(entry), match) << '"' << entry << '"';
+    }
+}
+
+TEST_F(NameSearchTest, MatchesAreTheRecordedEntriesReadBack) {
+    search.FindNames(37);
+    const std::vector<tt::Match> expected{{72, 0, false}, {120, 0, false}, {61, 65, true}};
+    EXPECT_EQ(search.Matches(), expected);
+}
+
+// A count the list cannot hold reads no further than its last entry; a
+// negative one reads nothing.
+TEST_F(NameSearchTest, MatchesNeverReachBeyondTheList) {
+    search.MatchCount = 30000;
+    EXPECT_EQ(search.Matches().size(), static_cast<std::size_t>(tt::MatchListSize - 1));
+    search.MatchCount = -3;
+    EXPECT_TRUE(search.Matches().empty());
 }
 
 TEST_F(NameSearchTest, StopsAtSevenAndWritesNothingBeyond) {

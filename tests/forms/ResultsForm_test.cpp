@@ -199,31 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"WidestNames", 1481 + 1286, {{24, 38}}}),
     ByTitle());
 
-struct EntryCase {
-    const char* title;
-    std::vector<std::string_view> entries;
-    std::vector<Row> rows;
-
-    friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.title; }
-};
-
-class EntryRows : public ResultsFormTest, public testing::WithParamInterface<EntryCase> {};
-
-TEST_P(EntryRows, AnEntryIsReadAsTheNumbersAtItsStartAndAfterItsColon) {
-    Open(Listing(GetParam().entries));
-    ExpectRows(GetParam().rows);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Entries, EntryRows,
-    testing::Values(EntryCase{"TrailingBlanks", {"12      "}, {{12}}},
-                    EntryCase{"ThreeDigitPair", {"12:130  "}, {{12, 130}}},
-                    EntryCase{"BlanksInsideANumber", {" 1 2    ", "1 : 2 0 "}, {{12}, {1, 20}}},
-                    EntryCase{
-                        "DigitsBeforeOtherCharacters", {"7x3     ", "3:9x    "}, {{7}, {3, 9}}},
-                    EntryCase{"FullWidth", {"146:145 ", "144     "}, {{146, 145}, {144}}}),
-    ByTitle());
-
 TEST_F(ResultsFormTest, ASingleNameStandsAtTheRightUnderItsNumber) {
     Open(Listing({"1"}));
     EXPECT_EQ(form->NamePic(1)->geometry(), QRect(309, 76, 41, 35));
