@@ -38,7 +38,7 @@ constexpr ControlDesign AboutfrmControls[] = {
      .kind = ControlKind::Label,
      .fits = false,
      .textColour = 0x0000FF,
-     .text = "www.example.org"},
+     .text = MakersWebAddress},
 };
 
 constexpr WindowDesign Aboutfrm = {

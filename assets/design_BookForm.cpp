@@ -12,7 +12,6 @@ namespace {
 
 // Light blue of the strip, the slots and the viewport: plain areas of the
 // background pictures have the same colour, so they join without a seam.
-constexpr std::uint32_t LightBlue = 0xFFDFB0;
 // Behind controls whose picture covers them entirely; it never shows.
 constexpr std::uint32_t ButtonFace = 0xF0F0F0;
 

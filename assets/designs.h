@@ -5,6 +5,8 @@
 // own unit.
 #pragma once
 
+#include "assets/identity.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -28,10 +30,10 @@ struct ControlDesign {
     bool visible;
     std::string_view picture; // catalogue id, or "" for none
     ControlKind kind = ControlKind::PictureBox;
-    bool fits = true;                    // takes the size of its picture
-    Unit unit = Unit::Twips;             // unit of its own children
-    bool keepsDrawing = false;           // drawing goes to a persistent buffer
-    std::uint32_t backColour = 0xFFDFB0; // &H00BBGGRR
+    bool fits = true;                     // takes the size of its picture
+    Unit unit = Unit::Twips;              // unit of its own children
+    bool keepsDrawing = false;            // drawing goes to a persistent buffer
+    std::uint32_t backColour = LightBlue; // &H00BBGGRR
     // Labels only.
     std::uint32_t textColour = 0x000000; // &H00BBGGRR
     double fontPoints = 0;               // 0: the program's default label font

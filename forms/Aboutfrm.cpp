@@ -1,4 +1,5 @@
 #include "forms/Aboutfrm.h"
+#include "assets/identity.h"
 
 #include "forms/Accessibility.h"
 #include "platform/services.h"
@@ -123,7 +124,7 @@ bool Aboutfrm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Aboutfrm::Label1_Click() {
-    platform::services().openWebPage(platform::MakersWebPage);
+    platform::services().openWebPage(QString::fromUtf8(assets::MakersWebPage));
 }
 
 void Aboutfrm::Picture1_Click() {

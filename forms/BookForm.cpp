@@ -1,4 +1,5 @@
 #include "forms/BookForm.h"
+#include "assets/identity.h"
 
 #include "forms/Accessibility.h"
 #include "forms/AllPics.h"
@@ -141,7 +142,7 @@ void BookForm::endWithWebPage() {
     if (ending_)
         return;
     ending_ = true;
-    platform::services().openWebPage(QString::fromLatin1(platform::MakersWebPage));
+    platform::services().openWebPage(QString::fromUtf8(assets::MakersWebPage));
     platform::services().endProgram();
 }
 

@@ -1,5 +1,6 @@
 // Torvane Tallimar: the user composes a name from the Abjad letters and finds
 // the Names of Allah that share its value.
+#include "assets/identity.h"
 #include "forms/Startup.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     const auto app = tt::platform::startApplication(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(tt::platform::ProgramTitle));
+    QApplication::setApplicationName(QString::fromUtf8(tt::assets::ProgramTitle));
     // Wayland docks match the windows to their launcher by this id, the
     // desktop entry's name; X11 ones by the window class, which the entry's
     // StartupWMClass gives: the application name set above.

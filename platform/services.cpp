@@ -1,4 +1,5 @@
 #include "platform/services.h"
+#include "assets/identity.h"
 
 #include "platform/closerequests.h"
 #include "platform/onscreen.h"
@@ -19,7 +20,7 @@ namespace {
 class PlacedMessageBox : public QMessageBox {
 public:
     PlacedMessageBox(Icon icon, QWidget* parent, const QString& text, StandardButtons buttons)
-        : QMessageBox(icon, QString::fromLatin1(ProgramTitle), text, buttons, parent) {}
+        : QMessageBox(icon, QString::fromUtf8(assets::ProgramTitle), text, buttons, parent) {}
 
 protected:
     void showEvent(QShowEvent* event) override {

@@ -33,7 +33,4 @@ void setServices(Services* replacement);
 // The real services, for main() and for fakes that pass some calls on.
 Services& realServices();
 
-inline constexpr const char* ProgramTitle = "Torvane Tallimar";
-inline constexpr const char* MakersWebPage = "http://www.example.org/";
-
 } // namespace tt::platform

@@ -1,4 +1,5 @@
 #include "platform/windowing.h"
+#include "assets/identity.h"
 
 #include "assets/catalogue.h"
 #include "platform/onscreen.h"
@@ -34,7 +35,7 @@ QWidget* Controls::find(std::string_view name, int index) const {
 }
 
 QColor fromBgr(std::uint32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    return QColor(assets::RedOf(bgr), assets::GreenOf(bgr), assets::BlueOf(bgr));
 }
 
 static int pixels(int twips) {

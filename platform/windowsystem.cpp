@@ -1,4 +1,5 @@
 #include "platform/windowsystem.h"
+#include "assets/identity.h"
 
 #include "platform/services.h"
 
@@ -71,7 +72,7 @@ QByteArray chooseWindowSystem(const DisplayEnvironment& env) {
 }
 
 QString cannotStartSentence(const DisplayEnvironment& env) {
-    const QString program = QString::fromLatin1(ProgramTitle);
+    const QString program = QString::fromUtf8(assets::ProgramTitle);
     const QByteArray platform = chooseWindowSystem(env);
     if (platform.isEmpty() || (isX11(platform) && env.x11Display.isEmpty()))
         return QStringLiteral("%1 found no graphical display: run it inside a desktop session, "

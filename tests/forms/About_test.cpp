@@ -1,5 +1,6 @@
 // The About box with its turning emblem, the About-programmer window, and how
 // the main window's About button opens them.
+#include "assets/identity.h"
 #include "fake_services.h"
 #include "forms/Aboutfrm.h"
 #include "forms/BookForm.h"
@@ -272,7 +273,7 @@ TEST_P(AboutClick, OpensThePageHidesOrDoesNothing) {
     EXPECT_EQ(box.isVisible(), c.staysOpen);
     EXPECT_EQ(fake.webPages.size(), c.webPages);
     for (const QString& page : fake.webPages)
-        EXPECT_EQ(page, tt::platform::MakersWebPage);
+        EXPECT_EQ(page, QString::fromUtf8(tt::assets::MakersWebPage));
     EXPECT_EQ(box.aniFrame(), frame);
 }
 

@@ -1,6 +1,7 @@
 // The main window's shell: where it opens, what it shows at start, its name
 // slots, the drag, the three window buttons and the end of the program.
 #include "BookForm_fixture.h"
+#include "assets/identity.h"
 #include "platform/services.h"
 
 #include <QSignalSpy>
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, WindowButtons,
 
 TEST_F(BookFormTest, CloseButtonOpensTheMakersPageOnceAndEnds) {
     click(box("CrossBtn"));
-    EXPECT_EQ(fake.webPages, QStringList{tt::platform::MakersWebPage});
+    EXPECT_EQ(fake.webPages, QStringList{QString::fromUtf8(tt::assets::MakersWebPage)});
     EXPECT_EQ(fake.endings, 1);
     // The window going away afterwards is no second request.
     form->close();
@@ -113,7 +114,7 @@ TEST_F(BookFormTest, CloseButtonOpensTheMakersPageOnceAndEnds) {
 
 TEST_F(BookFormTest, AnyCloseRequestOpensTheMakersPageAndIsNeverRefused) {
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(fake.webPages, QStringList{tt::platform::MakersWebPage});
+    EXPECT_EQ(fake.webPages, QStringList{QString::fromUtf8(tt::assets::MakersWebPage)});
     EXPECT_EQ(fake.endings, 1);
 }
 

@@ -2,6 +2,7 @@
 // in any section, a browser that opens nothing, a loudspeaker that stays
 // silent, and the real tone where there is no sound device at all.
 #include "BookForm_fixture.h"
+#include "assets/identity.h"
 #include "forms/Aboutfrm.h"
 #include "forms/NoAl.h"
 #include "forms/Startup.h"
@@ -246,7 +247,7 @@ TEST(RealOpener, AnAddressTheDesktopRefusesLeavesTheAboutBoxOpen) {
         QTest::mouseClick(form.controls().box("About"), Qt::LeftButton);
         QLabel* address = startup.aboutBox()->Label1();
         QTest::mouseClick(address, Qt::LeftButton, {}, address->rect().center());
-        EXPECT_EQ(desktop.asked, QStringList{tt::platform::MakersWebPage});
+        EXPECT_EQ(desktop.asked, QStringList{QString::fromUtf8(tt::assets::MakersWebPage)});
         EXPECT_TRUE(startup.aboutBox()->isVisible());
         EXPECT_EQ(world.endings, 0);
     }

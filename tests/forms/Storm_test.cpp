@@ -6,6 +6,7 @@
 //
 // TT_STORM_SEED replays a storm, TT_STORM_EVENTS sets its length.
 #include "BookForm_fixture.h"
+#include "assets/identity.h"
 #include "core/typing.h"
 #include "forms/Aboutfrm.h"
 #include "forms/NoAl.h"
@@ -946,7 +947,8 @@ protected:
         for (const QString& q : f.questions)
             expect(q == DeleteQuestion, "question " + q.toStdString());
         for (const QString& page : f.webPages)
-            expect(page == tt::platform::MakersWebPage, "web page " + page.toStdString());
+            expect(page == QString::fromUtf8(tt::assets::MakersWebPage),
+                   "web page " + page.toStdString());
         expect(static_cast<int>(f.tones.size()) == run->noMatchSearches,
                std::to_string(f.tones.size()) + " tones for " +
                    std::to_string(run->noMatchSearches) + " searches without a match");

@@ -6,6 +6,8 @@
 // ink of its outline, and scaled down until that ink fits the box it is given.
 #pragma once
 
+#include "assets/identity.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -17,7 +19,10 @@
 namespace tt::painter {
 
 // The program's recurring colours.
-inline constexpr QRgb LightBlue = 0xFFB0DFFF; // backgrounds that must join without a seam
+// backgrounds that must join without a seam
+inline constexpr QRgb LightBlue =
+    qRgb(assets::RedOf(assets::LightBlue), assets::GreenOf(assets::LightBlue),
+         assets::BlueOf(assets::LightBlue));
 inline constexpr QRgb FrameBlue = 0xFF80C0FF; // frame lines on light blue
 inline constexpr QRgb TextBlue = 0xFF1030C0;  // lettering on light blue
 inline constexpr QRgb DiscGreen = 0xFFC8F5A0; // the emblem's light-green disc

@@ -1,6 +1,7 @@
 // The main window's pictures: its background, the program icon, the window
 // buttons, the section tabs, the letter keys with their tips, the scroll
 // arrows, the name caption and the find button.
+#include "assets/identity.h"
 #include "core/numerology.h"
 #include "tools/painter/common.h"
 #include "tools/painter/painter.h"
@@ -56,9 +57,9 @@ void paintHeader(QPainter& p, int width) {
     p.setBrush(lavender);
     p.drawRoundedRect(strip, 12, 12);
     const QRectF titleBox = strip.adjusted(40, 5, -12, -5);
-    drawFittedText(p, titleBox.translated(1, 1), QStringLiteral("Torvane Tallimar"),
+    drawFittedText(p, titleBox.translated(1, 1), QString::fromUtf8(assets::ProgramTitle),
                    {Face::Latin, QColor(0x80, 0x40, 0x00), true, false, 0});
-    drawFittedText(p, titleBox, QStringLiteral("Torvane Tallimar"),
+    drawFittedText(p, titleBox, QString::fromUtf8(assets::ProgramTitle),
                    {Face::Latin, QColor(0xFF, 0x8C, 0x10), true, false, 0});
 
     // The green banner with the title in large Nastaliq.

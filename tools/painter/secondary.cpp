@@ -1,6 +1,7 @@
 // The pictures of the secondary windows: the splash and About pictures, the
 // emblem and its turning frames, the About-programmer card and its icon,
 // the two notices and the results page.
+#include "assets/identity.h"
 #include "tools/painter/common.h"
 #include "tools/painter/painter.h"
 
@@ -16,7 +17,7 @@ namespace tt::painter {
 namespace {
 
 const QString UrduTitle = QStringLiteral("تروانے تلیمار");
-const QString WebAddress = QStringLiteral("www.example.org");
+const QString WebAddress = QString::fromUtf8(assets::MakersWebAddress);
 const QString Telephone = QStringLiteral("0000-0000000");
 const QString PostalAddress = QStringLiteral("House 1, Example Street, Example Town");
 const QString MakerName = QStringLiteral("Torvane Tallimar team");
