@@ -1,8 +1,8 @@
 // Windows destroyed from outside the program, as `xdotool windowclose` or a
 // crashing window manager destroys them: the program never runs on without
 // a way forward. The main window gone ends the program as its close button
-// does; the delete question gone is answered No; the results and About
-// windows gone come back anew the next time they are shown.
+// does; the delete question gone is answered No; the results, notice and
+// About windows gone come back anew the next time they are shown.
 #include "desktop.h"
 
 #include <QDeadlineTimer>
@@ -102,6 +102,20 @@ TEST_F(FromOutside, TheResultsWindowGoneComesBackWithTheNextSearch) {
     key("Return");
     EXPECT_FALSE(desktop.waitForWindow(QStringLiteral("Your Tallimar")).isEmpty())
         << "the results never came back";
+}
+
+// Alif alone matches no Name: the notice, titled as the splash was.
+TEST_F(FromOutside, TheNoticeGoneComesBackWithTheNextSearch) {
+    type(Alif);
+    key("Return");
+    const QString notice = desktop.waitForWindow(QStringLiteral("Form1"));
+    ASSERT_FALSE(notice.isEmpty()) << "no notice";
+
+    destroy(notice);
+    ASSERT_TRUE(desktop.waitForWindowGone(QStringLiteral("Form1")));
+    key("Return");
+    EXPECT_FALSE(desktop.waitForWindow(QStringLiteral("Form1")).isEmpty())
+        << "the notice never came back";
 }
 
 TEST_F(FromOutside, TheAboutWindowsGoneComeBackWithTheNextClick) {

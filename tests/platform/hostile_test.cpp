@@ -31,6 +31,9 @@ namespace {
 // ALSA's file plugin opens its file with the device, and a FIFO that no one
 // reads keeps that open waiting for as long as no reader comes.
 TEST(Tone, ADeviceThatNeverOpensDoesNotHoldTheCaller) {
+    // As in the program: the device may write into the pipe after the test
+    // has stopped reading it.
+    ignoreBrokenPipes();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("speaker")));
@@ -55,7 +58,6 @@ TEST(Tone, ADeviceThatNeverOpensDoesNotHoldTheCaller) {
         ASSERT_EQ(third.wait_for(10s), std::future_status::ready);
         EXPECT_TRUE(third.get());
     }
-    // Closed only after the tone: its device writes into the pipe to the end.
     ::close(reader);
 }
 
