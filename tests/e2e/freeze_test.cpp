@@ -96,6 +96,17 @@ protected:
         return text;
     }
 
+    // The most memory the program ever held, from the kernel's count.
+    qint64 peakMemoryMegabytes() const {
+        QFile status(QStringLiteral("/proc/%1/status").arg(desktop.programId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+        return -1;
+    }
+
     // Whether the program has the file open.
     bool programHolds(const QString& path) const {
         const QDir fds(QStringLiteral("/proc/%1/fd").arg(desktop.programId()));
@@ -162,6 +173,11 @@ TEST_F(Freeze, AFiftyMegabytePasteIsReadWithoutHoldingTheWindow) {
     key("ctrl+v");
     EXPECT_LT(longestSilence(*probe), LongestSilenceMs);
     EXPECT_EQ(copiedName(), Bilal);
+    // Never the whole text at once: held whole, as bytes and as a decoded
+    // string, it alone would take three times its size.
+    const qint64 peak = peakMemoryMegabytes();
+    ASSERT_GT(peak, 0) << "the program's memory could not be read";
+    EXPECT_LT(peak, 2 * FiftyMegabytes / (1024 * 1024));
 }
 
 // ALSA's file plugin opens its file when the device is opened; a FIFO that no
