@@ -68,6 +68,8 @@ constexpr CatalogueEntry Pictures[] = {
     {"MovUp", 75, 12},
     {"MovDown", 87, 10},
     {"AapKaNaam", 85, 38},
+    // Over the name strip, as large as it: the clipboard did not answer.
+    {"PasteHint", 209, 51},
     {"FindBtn", 128, 39},
     {"FindBtnP", 128, 39},
     {"picFind", 316, 409},

@@ -1,6 +1,7 @@
 #include "core/typing.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace tt {
@@ -58,6 +59,21 @@ constexpr TypedLetter Table[] = {
 };
 // clang-format on
 
+// Every letter lies in the Arabic block, so a character's key is one look-up
+// in a table of the block, made from the table above when the program is built.
+constexpr char32_t BlockStart = 0x0600;
+constexpr char32_t BlockEnd = 0x0700;
+constexpr auto KeysOfBlock = [] {
+    std::array<std::int16_t, BlockEnd - BlockStart> keys{};
+    keys.fill(NoLetter);
+    for (const TypedLetter& t : Table)
+        keys[t.character - BlockStart] = static_cast<std::int16_t>(t.keyIndex);
+    return keys;
+}();
+static_assert(std::all_of(std::begin(Table), std::end(Table), [](const TypedLetter& t) {
+    return t.character >= BlockStart && t.character < BlockEnd;
+}));
+
 } // namespace
 
 std::span<const TypedLetter> TypedLetters() {
@@ -65,9 +81,7 @@ std::span<const TypedLetter> TypedLetters() {
 }
 
 std::int16_t KeyOfCharacter(char32_t c) {
-    const auto found = std::find_if(std::begin(Table), std::end(Table),
-                                    [c](const TypedLetter& t) { return t.character == c; });
-    return found == std::end(Table) ? NoLetter : static_cast<std::int16_t>(found->keyIndex);
+    return c >= BlockStart && c < BlockEnd ? KeysOfBlock[c - BlockStart] : NoLetter;
 }
 
 std::vector<int> KeysOfText(std::u32string_view text) {

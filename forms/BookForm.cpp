@@ -5,6 +5,7 @@
 #include "forms/AllPics.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
+#include "platform/lostwindows.h"
 #include "platform/services.h"
 #include "platform/units.h"
 
@@ -45,6 +46,9 @@ BookForm::BookForm() : pointerSource_([] { return QCursor::pos(); }) {
     connectBooklet();
     connectKeyboard();
     acceptTyping();
+    // Without its main window the program could not go on: a main window
+    // destroyed from outside ends it as the close button does.
+    platform::whenDestroyedFromOutside(this, [this] { endWithWebPage(); });
 }
 
 BookForm::~BookForm() {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tt::forms {
 
@@ -100,8 +101,13 @@ private:
     // The keyboard and the clipboard.
     void acceptTyping();
     void typeText(const QString& text);
+    void typeKeys(const std::vector<int>& keys);
     void deleteNewestLetter();
     void copyName() const;
+    // Pasting a name from the clipboard.
+    void pasteName();
+    void takePastedKeys(const std::vector<int>& keys);
+    void showPasteHint();
     platform::PictureBox* slot(int s) const { return controls_.box("nDigits", s); }
     platform::PictureBox* key(int k) const { return controls_.box("Digits", k); }
     platform::PictureBox* box(std::string_view name) const { return controls_.box(name); }
@@ -121,6 +127,7 @@ private:
     int pageCount_ = 0;
     bool scrollUp_ = false;
     bool ending_ = false;
+    bool deleting_ = false; // the strip's letters are moving down
 };
 
 // Shows the main window at its place, creating it on first use, without

@@ -3,6 +3,7 @@
 #include "forms/BookForm.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
+#include "platform/lostwindows.h"
 #include "platform/services.h"
 #include "platform/units.h"
 
@@ -69,12 +70,14 @@ void BookForm::nDigitsClick(int s) {
 // waits meanwhile: a click or a key must not act on a half-moved name.
 void BookForm::deleteLetter(int s) {
     const int count = name_.LetterCount();
+    deleting_ = true;
     for (int i = s; i < count; ++i) {
         const int next = name_.FindPic(i + 1);
         if (next != NoLetter)
             slot(i)->setPicture(key(next)->picture());
         platform::doEvents(false);
     }
+    deleting_ = false;
     name_.DeleteChr(s);
     slot(name_.LetterCount())->clearPicture();
     ArrangeChr();
@@ -160,16 +163,26 @@ void BookForm::runSearch() {
     }
 }
 
+// A notice destroyed from outside is made anew by the next search.
 void BookForm::showNotice(bool noMatch) {
-    if (!noAl_)
+    if (!noAl_) {
         noAl_ = new NoAl;
+        platform::whenDestroyedFromOutside(noAl_, [this, gone = noAl_.data()] {
+            if (noAl_ == gone)
+                noAl_ = nullptr;
+            gone->deleteLater();
+        });
+    }
     noAl_->Picture1()->setVisible(noMatch);
     noAl_->showWindow(this);
 }
 
 // An open results window is laid out anew, so its rows always belong to the
-// value beside them.
+// value beside them. One that is closing (asked to close in the same moment,
+// or destroyed from outside) is left to go, and a new one shows the results.
 void BookForm::showResults() {
+    if (results_ && results_->closing())
+        results_ = nullptr;
     if (results_)
         results_->LoadRows();
     else

@@ -4,7 +4,7 @@
 // strip's deletion and the find button; the name can be copied out as text.
 #include "forms/BookForm.h"
 
-#include "core/typing.h"
+#include "forms/TextLetters.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,7 +21,7 @@ void BookForm::acceptTyping() {
 
 void BookForm::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste))
-        typeText(QGuiApplication::clipboard()->text());
+        pasteName();
     else if (event->matches(QKeySequence::Copy))
         copyName();
     else if (event->key() == Qt::Key_Backspace)
@@ -52,14 +52,17 @@ QVariant BookForm::inputMethodQuery(Qt::InputMethodQuery query) const {
     return PictureBox::inputMethodQuery(query);
 }
 
-// Compatibility forms (the presentation forms of a pasted PDF, a lam-alif
-// ligature) are taken apart first, so they count as the letters they show.
-// The panel opens before the first letter, as a click on its tab opens it,
-// so the user sees the letters arrive; a 29th letter is ignored as a click
-// on a key ignores it.
+// Read only as far as a name's letters go: a 29th letter is ignored as a
+// click on a key ignores it.
 void BookForm::typeText(const QString& text) {
-    const QList<uint> characters = text.normalized(QString::NormalizationForm_KC).toUcs4();
-    const std::vector<int> keys = KeysOfText(std::u32string(characters.begin(), characters.end()));
+    TextLetters letters(ComposedName::NameSlots);
+    letters.read(text);
+    typeKeys(letters.keys());
+}
+
+// The panel opens before the first letter, as a click on its tab opens it,
+// so the user sees the letters arrive.
+void BookForm::typeKeys(const std::vector<int>& keys) {
     if (keys.empty())
         return;
     if (box("picFind")->isHidden())

@@ -3,9 +3,11 @@
 #include "assets/designs.h"
 #include "assets/vowelled_names.h"
 #include "forms/Accessibility.h"
+#include "platform/lostwindows.h"
 #include "platform/units.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -49,8 +51,14 @@ ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
     setBackColour(palette().color(QPalette::Button));
     controls_ = platform::buildControls(this, design);
     setWindowIcon(QIcon(platform::Picture("Icon")));
-    // The close box ends this window; the next search with matches makes a new one.
+    // The close box ends this window; the next search with matches makes a
+    // new one. So does the next search after the window was destroyed from
+    // outside, which Qt would go on showing as if it were there.
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::whenDestroyedFromOutside(this, [this] {
+        closing_ = true;
+        deleteLater();
+    });
     placeValueLabel();
     LoadRows();
 }
@@ -200,6 +208,11 @@ void ResultsForm::keyPressEvent(QKeyEvent* event) {
         CopyNames();
     else
         PictureBox::keyPressEvent(event);
+}
+
+void ResultsForm::closeEvent(QCloseEvent* event) {
+    PictureBox::closeEvent(event);
+    closing_ = event->isAccepted();
 }
 
 void ResultsForm::showWindow() {

@@ -23,6 +23,9 @@ public:
     void LoadRows();
     // Shows the window at its place, without blocking the main window.
     void showWindow();
+    // Whether the window is on its way out: closed by the user, or destroyed
+    // from outside. It deletes itself as soon as the program is idle.
+    bool closing() const { return closing_; }
 
     QLabel* CodeL() const;
     platform::PictureBox* BPic() const;
@@ -35,6 +38,7 @@ public:
 protected:
     // Ctrl+C copies the Names: as text for a document, as the page for a chat.
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Any value of a name, 1 to 28000, reads whole left of the page's equals sign.
@@ -57,6 +61,7 @@ private:
     QImage page_;
     std::vector<Match> rows_; // the rows shown, in order
     bool placed_ = false;
+    bool closing_ = false;
 };
 
 } // namespace tt::forms

@@ -1,5 +1,7 @@
 #include "forms/Startup.h"
 
+#include "platform/lostwindows.h"
+
 #include <QApplication>
 
 namespace tt::forms {
@@ -30,11 +32,21 @@ void Startup::showMainWindow() {
         logo_.hide();
 }
 
+// A window destroyed from outside is let go and made anew on the next click,
+// as Qt would otherwise go on showing a window that is no longer there.
+template <typename Window> void Startup::obtain(std::unique_ptr<Window>& window) {
+    if (window)
+        return;
+    window = std::make_unique<Window>();
+    platform::whenDestroyedFromOutside(window.get(), [&window, gone = window.get()] {
+        if (window.get() == gone)
+            window.release()->deleteLater();
+    });
+}
+
 void Startup::showAbout() {
-    if (!aboutBox_)
-        aboutBox_ = std::make_unique<Aboutfrm>();
-    if (!aboutProgrammer_)
-        aboutProgrammer_ = std::make_unique<frmAbout>();
+    obtain(aboutBox_);
+    obtain(aboutProgrammer_);
     aboutBox_->showWindow();
     aboutProgrammer_->showWindow();
 }

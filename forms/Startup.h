@@ -42,6 +42,7 @@ public:
 
 private:
     void showMainWindow();
+    template <typename Window> void obtain(std::unique_ptr<Window>& window);
 
     MainWindowShower showMain_;
     MainWindowPreparer prepareMain_;

@@ -14,6 +14,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    tt::platform::ignoreBrokenPipes();
 #ifdef __GLIBC__
     // Pictures are big allocations. Served by mmap they go back to the system
     // as soon as a window lets them go; glibc would otherwise raise the

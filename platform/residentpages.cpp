@@ -20,10 +20,29 @@ struct Range {
     bool overlaps(Range other) const { return other.begin < end && begin < other.end; }
 };
 
+// Whether the loader writes into the file's code and constants: a file with
+// text relocations has them patched in memory, where they no longer equal
+// the file's pages.
+bool hasTextRelocations(const dl_phdr_info* info) {
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        if (info->dlpi_phdr[i].p_type != PT_DYNAMIC)
+            continue;
+        const auto* entry =
+            reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+        for (; entry->d_tag != DT_NULL; ++entry)
+            if (entry->d_tag == DT_TEXTREL ||
+                (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL) != 0))
+                return true;
+    }
+    return false;
+}
+
 // The segments of the loaded files that are mapped only for reading and are
 // never written, not even by the loader's relocations: their pages always
 // equal the file's, so dropping them loses nothing.
 int collectReadOnly(dl_phdr_info* info, std::size_t, void* out) {
+    if (hasTextRelocations(info))
+        return 0;
     const auto at = [info](const ElfW(Phdr) & h) {
         return Range{info->dlpi_addr + h.p_vaddr, info->dlpi_addr + h.p_vaddr + h.p_memsz};
     };
@@ -46,11 +65,9 @@ int collectReadOnly(dl_phdr_info* info, std::size_t, void* out) {
 } // namespace
 
 unsigned long releaseReadOnlySegment(const void* inside) {
-    static const std::vector<Range> segments = [] {
-        std::vector<Range> found;
-        dl_iterate_phdr(collectReadOnly, &found);
-        return found;
-    }();
+    // Looked up at every call: a file loaded since the last one counts too.
+    std::vector<Range> segments;
+    dl_iterate_phdr(collectReadOnly, &segments);
     static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto address = reinterpret_cast<std::uintptr_t>(inside);
     const auto it =

@@ -2,6 +2,7 @@
 #include "assets/identity.h"
 
 #include "platform/closerequests.h"
+#include "platform/lostwindows.h"
 #include "platform/onscreen.h"
 #include "platform/tone.h"
 
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QUrl>
 #include <QWidget>
+#include <csignal>
 
 namespace tt::platform {
 
@@ -47,6 +49,13 @@ public:
     bool askYesNo(QWidget* parent, const QString& question) override {
         PlacedMessageBox box(QMessageBox::Question, parent, question,
                              QMessageBox::Yes | QMessageBox::No);
+        // Every question asks before something is undone: Return, Enter and
+        // Space answer No, the safer answer. Yes takes a click or its Y.
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        // A question destroyed from outside is answered No, which gives the
+        // user the window that it held back.
+        whenDestroyedFromOutside(&box, [&box] { box.done(QMessageBox::No); });
         // A close request meanwhile answers No and then closes its window,
         // as it would have without the question.
         const CloseRequestWatch watch(&box, [&box] { box.done(QMessageBox::No); });
@@ -79,6 +88,12 @@ void setServices(Services* replacement) {
 
 Services& realServices() {
     return realOnes;
+}
+
+void ignoreBrokenPipes() {
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 }
 
 } // namespace tt::platform

@@ -33,4 +33,9 @@ void setServices(Services* replacement);
 // The real services, for main() and for fakes that pass some calls on.
 Services& realServices();
 
+// A write to a pipe or socket whose reader went away (a sound server that
+// stopped, a browser launcher that ended) fails as a write instead of ending
+// the program, which would lose the user's name. Called first thing in main().
+void ignoreBrokenPipes();
+
 } // namespace tt::platform

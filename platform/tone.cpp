@@ -1,9 +1,13 @@
 #include "platform/tone.h"
 
+#include <QLibrary>
 #include <QtEndian>
 #include <alsa/asoundlib.h>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <system_error>
+#include <thread>
 
 namespace tt::platform {
 
@@ -18,11 +22,10 @@ constexpr unsigned LatencyMicroseconds = 100000;
 
 // ALSA writes its complaints to stderr; a missing device is not worth them.
 void quietly(const char*, int, const char*, int, const char*, ...) {}
-} // namespace
 
 // The few ALSA functions the tone uses, taken from the library once loaded,
 // and the open playback device.
-struct Tone::Output {
+struct Output {
     decltype(&snd_pcm_open) open = nullptr;
     decltype(&snd_pcm_set_params) setParams = nullptr;
     decltype(&snd_pcm_drop) drop = nullptr;
@@ -48,18 +51,39 @@ struct Tone::Output {
     }
 };
 
+} // namespace
+
+// Everything the tone's thread touches. One tone is under way at a time
+// (`busy`), so the thread has it to itself.
+struct Tone::Player {
+    Player(const QString& libraryName, QByteArray deviceName)
+        : library(libraryName, 2), device(std::move(deviceName)) {}
+    ~Player() {
+        // The library stays loaded: ALSA may still have threads of its own.
+        if (output && output->pcm)
+            output->close(output->pcm);
+    }
+
+    bool ensureOutput();
+    bool play(int hertz, int milliseconds);
+
+    QLibrary library;
+    QByteArray device;
+    std::unique_ptr<Output> output;
+    QByteArray data;
+    bool unavailable = false;
+    std::atomic<bool> busy = false;
+};
+
 Tone& Tone::instance() {
     static Tone tone(QStringLiteral("asound"), "default");
     return tone;
 }
 
-Tone::Tone(QString library, QByteArray device) : library_(library, 2), device_(std::move(device)) {}
+Tone::Tone(QString library, QByteArray device)
+    : player_(std::make_shared<Player>(std::move(library), std::move(device))) {}
 
-Tone::~Tone() {
-    // The library stays loaded: ALSA may still have threads of its own.
-    if (output_ && output_->pcm)
-        output_->close(output_->pcm);
-}
+Tone::~Tone() = default;
 
 QByteArray Tone::samples(int hertz, int milliseconds, int sampleRate) {
     const int count = sampleRate * milliseconds / 1000;
@@ -72,40 +96,64 @@ QByteArray Tone::samples(int hertz, int milliseconds, int sampleRate) {
     return out;
 }
 
-bool Tone::ensureOutput() {
-    if (output_ || unavailable_)
-        return output_ != nullptr;
+std::future<bool> Tone::play(int hertz, int milliseconds) {
+    std::promise<bool> sounded;
+    std::future<bool> result = sounded.get_future();
+    if (player_->busy.exchange(true)) {
+        sounded.set_value(false);
+        return result;
+    }
+    try {
+        std::thread([player = player_, hertz, milliseconds,
+                     sounded = std::move(sounded)]() mutable {
+            const bool took = player->play(hertz, milliseconds);
+            player->busy = false;
+            sounded.set_value(took);
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: no tone, and the window goes on.
+        player_->busy = false;
+        std::promise<bool> none;
+        result = none.get_future();
+        none.set_value(false);
+    }
+    return result;
+}
+
+bool Tone::Player::ensureOutput() {
+    if (output || unavailable)
+        return output != nullptr;
     // Tried once: a machine without sound stays without it for this run.
-    unavailable_ = true;
-    auto output = std::make_unique<Output>();
-    if (!library_.load() || !output->resolve(library_))
+    unavailable = true;
+    auto opened = std::make_unique<Output>();
+    if (!library.load() || !opened->resolve(library))
         return false;
-    output->setErrorHandler(quietly);
-    // Not blocking: a device that is busy or slow never holds up the window.
-    if (output->open(&output->pcm, device_.constData(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) <
+    opened->setErrorHandler(quietly);
+    // Not blocking once open: a busy device drops a tone instead of waiting.
+    if (opened->open(&opened->pcm, device.constData(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) <
         0)
         return false;
-    if (output->setParams(output->pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+    if (opened->setParams(opened->pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                           SampleRate, 1, LatencyMicroseconds) < 0) {
-        output->close(output->pcm);
+        opened->close(opened->pcm);
         return false;
     }
-    output_ = std::move(output);
-    unavailable_ = false;
+    output = std::move(opened);
+    unavailable = false;
     return true;
 }
 
-bool Tone::play(int hertz, int milliseconds) {
+bool Tone::Player::play(int hertz, int milliseconds) {
     if (!ensureOutput())
         return false;
-    Output& out = *output_;
+    Output& out = *output;
     // A tone still sounding gives way to the new one.
     out.drop(out.pcm);
     if (out.prepare(out.pcm) < 0)
         return false;
-    data_ = samples(hertz, milliseconds, SampleRate);
-    const auto frames = static_cast<snd_pcm_uframes_t>(data_.size() / 2);
-    if (out.write(out.pcm, data_.constData(), frames) < 0)
+    data = samples(hertz, milliseconds, SampleRate);
+    const auto frames = static_cast<snd_pcm_uframes_t>(data.size() / 2);
+    if (out.write(out.pcm, data.constData(), frames) < 0)
         return false;
     // A tone shorter than the device's start threshold is started by hand;
     // the device stops by itself once it has played it out.

@@ -6,17 +6,13 @@
 
 namespace tt::platform {
 
-namespace {
-
-xcb_connection_t* connection() {
+xcb_connection_t* x11Connection() {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 
-} // namespace
-
 std::uint32_t x11Atom(const char* name) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     if (!c)
         return XCB_ATOM_NONE;
     const xcb_intern_atom_cookie_t cookie =
@@ -30,7 +26,7 @@ std::uint32_t x11Atom(const char* name) {
 // A window manager that follows the desktop conventions names its own
 // window on the root window.
 bool windowManagerRunning() {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     if (!c)
         return true;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;

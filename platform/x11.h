@@ -5,7 +5,12 @@
 
 #include <cstdint>
 
+struct xcb_connection_t;
+
 namespace tt::platform {
+
+// The program's connection to the X server; nullptr when not on X.
+xcb_connection_t* x11Connection();
 
 // An atom of the X server the program is connected to; 0 when not on X.
 std::uint32_t x11Atom(const char* name);

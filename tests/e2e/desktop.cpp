@@ -85,6 +85,18 @@ bool Desktop::programRunning() const {
     return program_ && program_->state() == QProcess::Running;
 }
 
+qint64 Desktop::programId() const {
+    return programRunning() ? program_->processId() : 0;
+}
+
+std::unique_ptr<QProcess> Desktop::launch(const QString& program, const QStringList& args) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(environment());
+    p->start(program, args);
+    p->closeWriteChannel();
+    return p;
+}
+
 QString Desktop::run(const QString& program, const QStringList& args, const QByteArray& input,
                      int timeoutMs) {
     QProcess p;

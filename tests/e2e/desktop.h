@@ -29,11 +29,16 @@ public:
     // Waits for the program to end; its exit status, or -1 if it did not end.
     int waitForExit(int milliseconds);
     bool programRunning() const;
+    // The program's process id, 0 when it is not running.
+    qint64 programId() const;
 
     // A program on this desktop, given the input on its standard input; its
     // output, or an empty result on failure.
     QString run(const QString& program, const QStringList& args, const QByteArray& input = {},
                 int timeoutMs = 10000);
+    // A program on this desktop left running beside the test; QProcess
+    // kills it when the result goes.
+    std::unique_ptr<QProcess> launch(const QString& program, const QStringList& args);
     // xdotool, with its output; an empty result on failure.
     QString xdotool(const QStringList& args, int timeoutMs = 10000);
     // The X clipboard as the user's other programs see it, through xclip.

@@ -164,9 +164,15 @@ TEST_F(Program, DeletingALetterAsksFirstAndTheStripClosesUp) {
         // Typed keys, as a user types them: the question has the keyboard.
         desktop.xdotool({"key", key});
     };
-    answer("Escape"); // No
-    EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) { return stripShows({Ba, Alif}, s); }));
-    answer("Return"); // Yes
+    // Escape and Return answer No, the safer answer; Y answers Yes.
+    for (const char* no : {"Escape", "Return"}) {
+        answer(no);
+        EXPECT_TRUE(desktop.waitForWindowGone("Torvane Tallimar")) << no;
+        EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
+            return stripShows({Ba, Alif}, s);
+        })) << no;
+    }
+    answer("y");
     EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
         return stripShows({Alif}, s) && !showsPicture(s, keyPicture(Ba), Strip.x() + 56, Strip.y());
     })) << saved("after-delete");

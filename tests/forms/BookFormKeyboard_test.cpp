@@ -5,6 +5,7 @@
 #include "forms/ResultsForm.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <vector>
 
 using tt::platform::PictureBox;
@@ -417,17 +418,37 @@ TEST_F(Keyboard, ASecondSearchRebuildsTheOpenResults) {
     }
 }
 
-TEST_F(Keyboard, ClosedResultsAreMadeAnewByTheNextSearch) {
+// The close request and the search may come one after the other, or in the
+// same moment, before the closed window has gone: either way the search ends
+// with its results shown, in a window of their own.
+struct CloseThenSearch {
+    const char* name;
+    bool closedWindowGoneFirst;
+};
+
+class ClosingResults : public Keyboard, public testing::WithParamInterface<CloseThenSearch> {};
+
+TEST_P(ClosingResults, ClosedResultsAreMadeAnewByTheNextSearch) {
     typeKeys(lettersWorth(tt::NameValueTable[1]));
     releaseFind();
-    ASSERT_NE(form->resultsWindow(), nullptr);
-    form->resultsWindow()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(form->resultsWindow(), nullptr);
+    QPointer<tt::forms::ResultsForm> closed = form->resultsWindow();
+    ASSERT_NE(closed, nullptr);
+    closed->close();
+    if (GetParam().closedWindowGoneFirst) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(form->resultsWindow(), nullptr);
+    }
     releaseFind();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(closed, nullptr);
     ASSERT_NE(form->resultsWindow(), nullptr);
     EXPECT_TRUE(form->resultsWindow()->isVisible());
     EXPECT_EQ(form->resultsWindow()->CodeL()->text(), QString::number(tt::NameValueTable[1]));
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, ClosingResults,
+                         testing::Values(CloseThenSearch{"OneAfterTheOther", true},
+                                         CloseThenSearch{"Together", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

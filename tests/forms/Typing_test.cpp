@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QMimeData>
 #include <ostream>
 #include <vector>
 
@@ -211,6 +212,44 @@ TEST_F(Typing, APastedLigatureCountsAsItsLetters) {
     paste(QStringLiteral("\uFE91\uFEFC")); // initial ba, lam-alif ligature
     EXPECT_EQ(stripOf(*form), clicked({1, 11, 0}));
 }
+
+struct ClipboardCase {
+    const char* title;
+    QString text;
+    QString html;
+    std::vector<int> keys;
+};
+
+class PastedContent : public Typing, public testing::WithParamInterface<ClipboardCase> {};
+
+TEST_P(PastedContent, GivesTheLettersOfItsText) {
+    auto* data = new QMimeData;
+    if (!GetParam().text.isEmpty())
+        data->setText(GetParam().text);
+    if (!GetParam().html.isEmpty())
+        data->setHtml(GetParam().html);
+    QGuiApplication::clipboard()->setMimeData(data);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(stripOf(*form), clicked(GetParam().keys));
+}
+
+// The honorifics after a name of the Prophet or of Allah are no part of the
+// user's name; a clipboard that holds only HTML gives the text it shows.
+INSTANTIATE_TEST_SUITE_P(
+    Clipboards, PastedContent,
+    testing::Values(
+        ClipboardCase{"HonorificAfterMuhammad", QStringLiteral("محمد ﷺ"), {}, {12, 7, 12, 3}},
+        ClipboardCase{"AllahLigatureWithItsHonorific",
+                      QStringLiteral("عبد ﷲ ﷻ"),
+                      {},
+                      {15, 1, 3, 0, 11, 11, 4}},
+        ClipboardCase{
+            "OnlyHtml", {}, QStringLiteral("<p>Name: <b>بلال</b><!-- ب --></p>"), {1, 11, 0, 11}},
+        ClipboardCase{"TextBeforeHtml",
+                      QStringLiteral("فاطمة"),
+                      QStringLiteral("<p>بلال</p>"),
+                      {16, 0, 8, 12, 4}}),
+    [](const auto& p) { return std::string(p.param.title); });
 
 TEST_F(Typing, CtrlCCopiesTheNameAsTheKeysWriteIt) {
     paste(QStringLiteral("پرویز"));

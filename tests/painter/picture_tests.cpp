@@ -35,9 +35,9 @@ void addList(std::vector<std::string>& ids, std::string_view list, int first, in
 // Every picture some window takes by id.
 std::vector<std::string> idsTheWindowsUse() {
     std::vector<std::string> ids = {
-        "BookForm", "Icon",         "MovLeft", "MovRight", "MovUp",      "MovDown",  "AapKaNaam",
-        "FindBtn",  "FindBtnP",     "picFind", "Pictures", "Logo",       "Aboutfrm", "AllahImg",
-        "frmAbout", "frmAboutIcon", "NoAl/1",  "NoAl/2",   "ResultsForm"};
+        "BookForm", "Icon",         "MovLeft", "MovRight", "MovUp",       "MovDown",  "AapKaNaam",
+        "FindBtn",  "FindBtnP",     "picFind", "Pictures", "Logo",        "Aboutfrm", "AllahImg",
+        "frmAbout", "frmAboutIcon", "NoAl/1",  "NoAl/2",   "ResultsForm", "PasteHint"};
     addList(ids, "CrossL", 1, 6);
     addList(ids, "OptList", 1, 10);
     addList(ids, "Digits", 0, 27);
@@ -100,6 +100,7 @@ TEST(Catalogue, SizesAreThoseOfTheWindowDesigns) {
         {"ResultsForm", 407, 589}, {"AllPic/1", 41, 35},     {"AllPic/2", 66, 40},
         {"AllPic/84", 108, 56},    {"AllPic/85", 97, 61},    {"AllPic/143", 109, 46},
         {"Pics/7", 305, 251},      {"Pics/8", 305, 1467},    {"Pics/10", 305, 984},
+        {"PasteHint", 209, 51},
     };
     for (const DesignSize& want : sizes) {
         const auto* listed = FindPicture(want.id);

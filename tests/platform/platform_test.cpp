@@ -412,7 +412,7 @@ TEST_P(ToneOutput, SoundsWhereADeviceTakesItAndIsQuietlySilentElsewhere) {
     Tone tone(QString::fromLatin1(c.library), c.device);
     // Again and again, as the user finds name after name without a match.
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(tone.play(22050, 5), c.sounds) << "tone " << i + 1;
+        EXPECT_EQ(tone.play(22050, 5).get(), c.sounds) << "tone " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(

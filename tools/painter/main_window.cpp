@@ -348,6 +348,18 @@ QImage paintNameCaption(QSize size, int scale) {
     return image;
 }
 
+// Shown over the name strip when a paste found the clipboard's owner silent:
+// "The clipboard did not answer." One line, as large as the strip allows, in
+// red as a warning.
+QImage paintPasteHint(QSize size, int scale) {
+    QImage image = filledImage(size, QColor(LightBlue), scale);
+    QPainter p(&image);
+    drawFittedText(p, QRectF(4, 2, size.width() - 8, size.height() - 4),
+                   QStringLiteral("کلپ بورڈ نے جواب نہیں دیا۔"),
+                   {Face::Nastaliq, QColor(0xC8, 0x18, 0x18), true, false, 0});
+    return image;
+}
+
 QImage paintFindButton(bool pressed, QSize size, int scale) {
     const QColor face(0xD6, 0xF6, 0xC0);
     QImage image = filledImage(size, face, scale);
@@ -393,6 +405,9 @@ QImage paintMainWindowPicture(std::string_view id, QSize size, int scale) {
     }
     if (id == "AapKaNaam") {
         return paintNameCaption(size, scale);
+    }
+    if (id == "PasteHint") {
+        return paintPasteHint(size, scale);
     }
     if (id == "FindBtn" || id == "FindBtnP") {
         return paintFindButton(id == "FindBtnP", size, scale);

@@ -1,0 +1,68 @@
+// What a paste does in the main window: the clipboard's text is read without
+// holding the window up, and only as far as its letters fit in the strip. A
+// clipboard that does not answer is reported where the letters would arrive.
+#include "forms/BookForm.h"
+#include "forms/TextLetters.h"
+#include "platform/clipboardtext.h"
+#include "platform/pictures.h"
+
+#include <QTimer>
+#include <memory>
+
+namespace tt::forms {
+
+namespace {
+
+constexpr const char* HintName = "pasteHint";
+constexpr int HintShownMs = 4000;
+
+} // namespace
+
+void BookForm::pasteName() {
+    auto letters = std::make_shared<TextLetters>(ComposedName::NameSlots);
+    platform::readClipboardText(
+        this, [letters](const QString& piece) { return letters->read(piece); },
+        [this, letters](platform::ClipboardEnd end) {
+            if (end == platform::ClipboardEnd::NoAnswer)
+                showPasteHint();
+            else
+                takePastedKeys(letters->keys());
+        });
+}
+
+// The text may arrive while a deletion moves the strip's letters, which no
+// input may change; its letters then wait for the deletion's end.
+void BookForm::takePastedKeys(const std::vector<int>& keys) {
+    if (deleting_) {
+        QTimer::singleShot(0, this, [this, keys] { takePastedKeys(keys); });
+        return;
+    }
+    typeKeys(keys);
+}
+
+// Over the strip, where the letters would have come, for a few seconds;
+// clicks go through it to the letters. Its words are a picture, lettered in
+// Nastaliq as the program's other Urdu is.
+void BookForm::showPasteHint() {
+    if (box("picFind")->isHidden())
+        showKeyboard();
+    PictureBox* strip = box("picName");
+    auto* hint = strip->findChild<PictureBox*>(QLatin1String(HintName));
+    if (!hint) {
+        hint = new PictureBox(strip);
+        hint->setObjectName(QLatin1String(HintName));
+        hint->setFits(true);
+        hint->setPicture(platform::Picture("PasteHint"));
+        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+        hint->setAccessibleName(QStringLiteral("کلپ بورڈ نے جواب نہیں دیا۔"));
+        auto* shown = new QTimer(hint);
+        shown->setSingleShot(true);
+        shown->setInterval(HintShownMs);
+        connect(shown, &QTimer::timeout, hint, &QWidget::hide);
+    }
+    hint->raise();
+    hint->show();
+    hint->findChild<QTimer*>()->start();
+}
+
+} // namespace tt::forms

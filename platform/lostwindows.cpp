@@ -1,0 +1,67 @@
+#include "platform/lostwindows.h"
+
+#include "platform/x11.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace tt::platform {
+
+namespace {
+
+// Qt asks for the structure events of its windows, so their destruction is
+// reported to the program whoever destroyed them. A window the program
+// destroys itself belongs by then to a widget that is gone or holds a new
+// window, so only a window destroyed from outside still matches its widget.
+class LostWindows final : public QAbstractNativeEventFilter {
+public:
+    void watch(QWidget* window, std::function<void()> lost) {
+        if (watched_.empty())
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        watched_.push_back({window, std::move(lost)});
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY)
+            return false;
+        const xcb_window_t gone =
+            reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
+        std::erase_if(watched_, [](const Watched& w) { return !w.window; });
+        const auto it = std::find_if(watched_.begin(), watched_.end(), [gone](const Watched& w) {
+            return w.window->internalWinId() == gone;
+        });
+        if (it == watched_.end())
+            return false;
+        // Heard once: the widget's window is gone for good.
+        const std::function<void()> lost = std::move(it->lost);
+        watched_.erase(it);
+        lost();
+        return true;
+    }
+
+private:
+    struct Watched {
+        QPointer<QWidget> window;
+        std::function<void()> lost;
+    };
+    std::vector<Watched> watched_;
+};
+
+} // namespace
+
+void whenDestroyedFromOutside(QWidget* window, std::function<void()> lost) {
+    if (!x11Connection())
+        return;
+    static LostWindows lostWindows;
+    lostWindows.watch(window, std::move(lost));
+}
+
+} // namespace tt::platform

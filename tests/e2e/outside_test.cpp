@@ -1,0 +1,137 @@
+// Windows destroyed from outside the program, as `xdotool windowclose` or a
+// crashing window manager destroys them: the program never runs on without
+// a way forward. The main window gone ends the program as its close button
+// does; the delete question gone is answered No; the results, notice and
+// About windows gone come back anew the next time they are shown.
+#include "desktop.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// On a 1024 x 768 screen without a window manager, in screen pixels.
+constexpr QPoint KeyboardTab{240 + 8 + 91, 138 + 360 + 28};
+constexpr QPoint NewestLetter{240 + 208 + 8 + 8 + 24, 138 + 104 + 25};
+constexpr QPoint AboutButton{240 + 472 + 7, 138 + 8 + 7};
+
+const QString Alif = QStringLiteral("\u0627");
+const QString Ba = QStringLiteral("\u0628");
+// بلال, bilal: a name with Names to show.
+const QString Bilal = QStringLiteral("\u0628\u0644\u0627\u0644");
+
+class FromOutside : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(desktop.ready()) << "no X server could be started";
+        ASSERT_TRUE(desktop.startProgram());
+        mainWindow = desktop.waitForWindow(QStringLiteral("Melkrin Tallimar"), 20000);
+        ASSERT_FALSE(mainWindow.isEmpty()) << "main window not shown";
+        ASSERT_TRUE(desktop.waitForWindowGone(QStringLiteral("Form1"), 20000));
+    }
+
+    void TearDown() override {
+        if (HasFailure()) {
+            desktop.screenshot();
+            const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+            std::cerr << "last screen: "
+                      << desktop
+                             .saveLastScreenshot(QStringLiteral("e2e-outside-%1").arg(info->name()))
+                             .toStdString()
+                      << '\n';
+        }
+    }
+
+    void destroy(const QString& window) { desktop.xdotool({"windowclose", window}); }
+
+    void type(const QString& text) {
+        desktop.xdotool({"windowfocus", "--sync", mainWindow});
+        desktop.xdotool({"type", "--delay", "60", text});
+    }
+    void key(const char* keys) {
+        desktop.xdotool({"windowfocus", "--sync", mainWindow});
+        desktop.xdotool({"key", "--clearmodifiers", keys});
+    }
+
+    // The name as the main window copies it; "before the copy" when the
+    // window did not take the key.
+    QString copiedName() {
+        desktop.setClipboardText(QStringLiteral("before the copy"));
+        key("ctrl+c");
+        const QDeadlineTimer deadline(3000);
+        QString text;
+        while (!deadline.hasExpired() && (text = desktop.clipboardText()) == "before the copy")
+            QThread::msleep(50);
+        return text;
+    }
+
+    Desktop desktop;
+    QString mainWindow;
+};
+
+TEST_F(FromOutside, TheMainWindowGoneEndsTheProgramWithTheMakersPageOnce) {
+    destroy(mainWindow);
+    EXPECT_EQ(desktop.waitForExit(10000), 0) << "the program runs on without its window";
+    EXPECT_EQ(desktop.openedPages(), QStringList{"http://www.example.org/"});
+}
+
+TEST_F(FromOutside, TheDeleteQuestionGoneIsAnsweredNoAndTheMainWindowWorksOn) {
+    desktop.click(KeyboardTab.x(), KeyboardTab.y());
+    type(Alif);
+    ASSERT_EQ(copiedName(), Alif);
+    desktop.click(NewestLetter.x(), NewestLetter.y());
+    const QString question = desktop.waitForWindow(QStringLiteral("Torvane Tallimar"));
+    ASSERT_FALSE(question.isEmpty()) << "no question asked";
+
+    destroy(question);
+    EXPECT_TRUE(desktop.waitForWindowGone(QStringLiteral("Torvane Tallimar")));
+    type(Ba);
+    EXPECT_EQ(copiedName(), Alif + Ba) << "the letter was deleted, or the window stays locked";
+    EXPECT_TRUE(desktop.programRunning());
+}
+
+TEST_F(FromOutside, TheResultsWindowGoneComesBackWithTheNextSearch) {
+    type(Bilal);
+    key("Return");
+    const QString results = desktop.waitForWindow(QStringLiteral("Your Tallimar"));
+    ASSERT_FALSE(results.isEmpty()) << "no results window";
+
+    destroy(results);
+    ASSERT_TRUE(desktop.waitForWindowGone(QStringLiteral("Your Tallimar")));
+    key("Return");
+    EXPECT_FALSE(desktop.waitForWindow(QStringLiteral("Your Tallimar")).isEmpty())
+        << "the results never came back";
+}
+
+// Alif alone matches no Name: the notice, titled as the splash was.
+TEST_F(FromOutside, TheNoticeGoneComesBackWithTheNextSearch) {
+    type(Alif);
+    key("Return");
+    const QString notice = desktop.waitForWindow(QStringLiteral("Form1"));
+    ASSERT_FALSE(notice.isEmpty()) << "no notice";
+
+    destroy(notice);
+    ASSERT_TRUE(desktop.waitForWindowGone(QStringLiteral("Form1")));
+    key("Return");
+    EXPECT_FALSE(desktop.waitForWindow(QStringLiteral("Form1")).isEmpty())
+        << "the notice never came back";
+}
+
+TEST_F(FromOutside, TheAboutWindowsGoneComeBackWithTheNextClick) {
+    const QStringList titles{QStringLiteral("About Torvane Tallimar"),
+                             QStringLiteral("About Programmer")};
+    desktop.click(AboutButton.x(), AboutButton.y());
+    for (const QString& title : titles) {
+        const QString window = desktop.waitForWindow(title);
+        ASSERT_FALSE(window.isEmpty()) << title.toStdString() << " not shown";
+        destroy(window);
+        ASSERT_TRUE(desktop.waitForWindowGone(title));
+    }
+    desktop.click(AboutButton.x(), AboutButton.y());
+    for (const QString& title : titles)
+        EXPECT_FALSE(desktop.waitForWindow(title).isEmpty())
+            << title.toStdString() << " never came back";
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// A name's text read as far as its letters fit: in pieces, however long,
+// with compatibility forms taken apart one character at a time.
+#include "forms/TextLetters.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <vector>
+
+using tt::forms::TextLetters;
+
+namespace {
+
+constexpr int Room = 28;
+
+std::vector<int> lettersOf(const std::vector<QString>& pieces) {
+    TextLetters letters(Room);
+    for (const QString& piece : pieces)
+        letters.read(piece);
+    return letters.keys();
+}
+
+struct LettersCase {
+    const char* title;
+    std::vector<QString> pieces;
+    std::vector<int> keys;
+};
+
+class ReadingLetters : public testing::TestWithParam<LettersCase> {};
+
+TEST_P(ReadingLetters, GivesTheKeysOfTheTextsLettersInReadingOrder) {
+    EXPECT_EQ(lettersOf(GetParam().pieces), GetParam().keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadingLetters,
+    testing::Values(
+        LettersCase{"PlainArabic", {QStringLiteral("Name: بلال.")}, {1, 11, 0, 11}},
+        LettersCase{
+            "SplitBetweenPieces", {QStringLiteral("بل"), QStringLiteral("ال")}, {1, 11, 0, 11}},
+        // Initial ba and the lam-alif ligature of a PDF's presentation forms.
+        LettersCase{"PresentationForms", {QStringLiteral("\uFE91\uFEFC")}, {1, 11, 0}},
+        // ARABIC MATHEMATICAL BEH, outside the Basic Multilingual Plane, its
+        // two halves in two pieces.
+        LettersCase{"SurrogatesSplit",
+                    {QStringLiteral("\U0001EE01").left(1), QStringLiteral("\U0001EE01").mid(1)},
+                    {1}},
+        LettersCase{"HonorificsAddNothing", {QStringLiteral("\uFDFA\uFDFB")}, {}},
+        LettersCase{"AllahLigature", {QStringLiteral("\uFDF2")}, {0, 11, 11, 4}},
+        LettersCase{"AccentsAndWideLatinAddNothing", {QStringLiteral("é ｂ ① ﬁ")}, {}}),
+    [](const auto& p) { return std::string(p.param.title); });
+
+// The 28th letter ends the reading, also in the middle of a ligature, and
+// nothing after it is looked at.
+TEST(TextLetters, StopsAtTheLastLetterThatFits) {
+    TextLetters letters(Room);
+    EXPECT_TRUE(letters.read(QString(Room - 1, QChar(0x0628))));
+    EXPECT_FALSE(letters.read(QStringLiteral("\uFEFC\u063A")));
+    EXPECT_TRUE(letters.full());
+    std::vector<int> expected(Room - 1, 1);
+    expected.push_back(11);
+    EXPECT_EQ(letters.keys(), expected);
+    EXPECT_FALSE(letters.read(QStringLiteral("\u063A")));
+    EXPECT_EQ(letters.keys(), expected);
+}
+
+// A text of millions of characters gives its first letters and is left
+// there: the reader keeps only the keys.
+TEST(TextLetters, AHugeTextGivesOnlyTheLettersThatFit) {
+    TextLetters letters(Room);
+    const QString lorem = QStringLiteral("بلال ").repeated(2'000'000);
+    EXPECT_FALSE(letters.read(lorem));
+    EXPECT_EQ(letters.keys().size(), static_cast<std::size_t>(Room));
+}
+
+} // namespace
