@@ -1,5 +1,6 @@
 #include "platform/windowsystem.h"
 
+#include "platform/deviceratio.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
     if (chosenHere)
         qunsetenv("QT_QPA_PLATFORM");
     letHeldMessagesThrough();
+    QApplication::setStyle(styleForEveryRatio());
     return app;
 }
 
