@@ -20,13 +20,6 @@ AvailableArea& areaOverride() {
     return area;
 }
 
-// One side of keptInside.
-int along(int start, int length, int areaStart, int areaLength) {
-    if (length > areaLength)
-        return areaStart;
-    return std::clamp(start, areaStart, areaStart + areaLength - length);
-}
-
 const QScreen* screenFor(const QWidget* window, QPoint at) {
     if (const QScreen* under = QGuiApplication::screenAt(at))
         return under;
@@ -34,11 +27,6 @@ const QScreen* screenFor(const QWidget* window, QPoint at) {
 }
 
 } // namespace
-
-QPoint keptInside(const QRect& frame, const QRect& area) {
-    return {along(frame.left(), frame.width(), area.left(), area.width()),
-            along(frame.top(), frame.height(), area.top(), area.height())};
-}
 
 void setAvailableArea(AvailableArea area) {
     areaOverride() = std::move(area);

@@ -21,12 +21,6 @@ class QWidget;
 
 namespace tt::platform {
 
-// The top-left corner at which a frame (a window with its border) lies inside
-// the area, moved as little as possible from where it is. Along a side where
-// the frame is larger than the area it starts where the area starts, so its
-// title bar, close controls and the top of its content stay reachable.
-QPoint keptInside(const QRect& frame, const QRect& area);
-
 // Opens a window with its client area's corner at `clientTopLeft` (pixels),
 // kept inside the available area of the screen under that point.
 void placeOnScreen(QWidget* window, QPoint clientTopLeft);
