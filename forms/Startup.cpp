@@ -3,6 +3,8 @@
 #include "platform/lostwindows.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 namespace tt::forms {
 
@@ -30,6 +32,20 @@ void Startup::showMainWindow() {
     // connection above, must not leave the splash standing in front of it.
     if (QApplication::activeWindow() == main_)
         logo_.hide();
+    // Nor one that does not activate it at all: Wayland compositors give
+    // the focus at their own discretion (a headless one never), and X
+    // window managers may keep a new window from taking it. The splash
+    // therefore also goes once the main window is first painted.
+    main_->installEventFilter(this);
+}
+
+bool Startup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == main_ && event->type() == QEvent::Paint) {
+        main_->removeEventFilter(this);
+        // After this paint, so the main window is seen before the splash goes.
+        QTimer::singleShot(0, &logo_, &QWidget::hide);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // A window destroyed from outside is let go and made anew on the next click,

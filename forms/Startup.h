@@ -1,7 +1,7 @@
 // How the windows meet at start-up: the splash comes first and, after its
-// half second, brings up the main window; every activation of the main window
-// puts the splash away, and the main window's About button opens the About
-// box with the About-programmer window on top of it.
+// half second, brings up the main window; the main window's first appearance
+// on the screen and every activation of it put the splash away, and its About
+// button opens the About box with the About-programmer window on top of it.
 #pragma once
 
 #include "forms/Aboutfrm.h"
@@ -39,6 +39,9 @@ public:
     // nullptr until the About button was first clicked.
     Aboutfrm* aboutBox() const { return aboutBox_.get(); }
     frmAbout* aboutProgrammer() const { return aboutProgrammer_.get(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showMainWindow();

@@ -1,5 +1,6 @@
 #include "platform/picturebox.h"
 
+#include "platform/deviceratio.h"
 #include "platform/units.h"
 
 #include <QAccessibleWidget>
@@ -60,6 +61,9 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     Q_UNUSED(accessible);
     // Pointer moves are reported without a button held, for the hover tips.
     setMouseTracking(true);
+    // A box paints every pixel of itself, so Qt need not paint what lies
+    // under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setBackColour(QColor(0xB0, 0xDF, 0xFF));
     setUnit(assets::Unit::Twips);
 }
@@ -213,6 +217,7 @@ template <typename Picture> QRectF areaOf(const Picture& picture) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    drawAtDeviceRatio(p);
     // Where the pictures must be stretched a little to meet whole device
     // pixels, or the sharp pictures shrunk to a fractional ratio, blending
     // neighbouring pixels keeps thin strokes of the lettering; where they

@@ -1,6 +1,8 @@
 #include "platform/windowsystem.h"
 #include "assets/identity.h"
 
+#include "platform/deviceratio.h"
+#include "platform/onscreen.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -97,6 +99,21 @@ QString cannotStartSentence(const DisplayEnvironment& env) {
         .arg(program, QString::fromLocal8Bit(platform));
 }
 
+namespace {
+
+// Builds the application, holding Qt's messages back until it stands.
+std::unique_ptr<QApplication> buildApplication(int& argc, char** argv,
+                                               const DisplayEnvironment& env) {
+    starting = &env;
+    previousHandler = qInstallMessageHandler(holdOrGiveUp);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    starting = nullptr;
+    return app;
+}
+
+} // namespace
+
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
     const DisplayEnvironment env = DisplayEnvironment::current();
     const QByteArray platform = chooseWindowSystem(env);
@@ -106,16 +123,28 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
     if (chosenHere)
         qputenv("QT_QPA_PLATFORM", platform);
 
-    starting = &env;
-    previousHandler = qInstallMessageHandler(holdOrGiveUp);
-    auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previousHandler);
-    starting = nullptr;
+    auto app = buildApplication(argc, argv, env);
+    // Qt takes its scale once, as the application is made: where a window
+    // would not fit the screen at the desktop's scale (or the one the user
+    // set), the application is made again at the scale at which all fit.
+    const QByteArray userScale = qgetenv("QT_SCALE_FACTOR");
+    if (const std::optional<QByteArray> fitting = scaleFactorToFit(userScale)) {
+        app.reset();
+        held.clear();
+        qputenv("QT_SCALE_FACTOR", *fitting);
+        app = buildApplication(argc, argv, env);
+        // What the program starts takes the user's own scale.
+        if (userScale.isEmpty())
+            qunsetenv("QT_SCALE_FACTOR");
+        else
+            qputenv("QT_SCALE_FACTOR", userScale);
+    }
 
     // The browser and whatever else the program starts choose for themselves.
     if (chosenHere)
         qunsetenv("QT_QPA_PLATFORM");
     letHeldMessagesThrough();
+    QApplication::setStyle(styleForEveryRatio());
     return app;
 }
 

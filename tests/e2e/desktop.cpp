@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <functional>
+
 #ifndef TT_PROGRAM
 #error "TT_PROGRAM names the program under test"
 #endif
@@ -38,11 +40,56 @@ Desktop::Desktop(QSize screen) {
         QThread::msleep(50);
 }
 
+Desktop::Desktop(QSize screen, bool windowManager, int panelHeight) : Desktop(screen) {
+    if (!ready())
+        return;
+    extrasReady_ = false;
+    const auto helper = [this](const QString& program, const QStringList& args) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(environment());
+        p->setStandardErrorFile(QProcess::nullDevice());
+        p->start(program, args);
+        p->waitForStarted(5000);
+        return p;
+    };
+    const auto waitFor = [](const std::function<bool()>& done) {
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && !done())
+            QThread::msleep(50);
+        return done();
+    };
+    if (windowManager) {
+        windowManager_ = helper(QStringLiteral("openbox"), {});
+        // A window manager names itself on the root window once it runs.
+        if (!waitFor([this] {
+                return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+            }))
+            return;
+    }
+    if (panelHeight > 0) {
+        // Debian's python3, the one python3-xlib is installed for.
+        panel_ = helper(QStringLiteral("/usr/bin/python3"),
+                        {QStringLiteral(TT_PANEL_SCRIPT), QString::number(panelHeight)});
+    }
+    // The window manager tells the free area once it knows of the panel.
+    if (windowManager) {
+        const QRect freeArea(0, 0, screen.width(), screen.height() - panelHeight);
+        if (!waitFor([&] { return workArea() == freeArea; }))
+            return;
+    }
+    extrasReady_ = true;
+}
+
 Desktop::~Desktop() {
     if (program_ && program_->state() != QProcess::NotRunning) {
         program_->kill();
         program_->waitForFinished(3000);
     }
+    for (auto* helper : {panel_.get(), windowManager_.get()})
+        if (helper && helper->state() != QProcess::NotRunning) {
+            helper->kill();
+            helper->waitForFinished(3000);
+        }
     if (xvfb_) {
         xvfb_->terminate();
         if (!xvfb_->waitForFinished(3000))
@@ -186,20 +233,40 @@ bool Desktop::waitForWindowGone(const QString& title, int timeoutMs) {
     return false;
 }
 
+// xwininfo tells where the client area lies on the screen also when a window
+// manager has put it inside a frame of its own.
 QRect Desktop::windowGeometry(const QString& windowId) {
     QRect place;
-    for (const QString& line : xdotool({"getwindowgeometry", "--shell", windowId}).split('\n')) {
-        const int value = line.section('=', 1).toInt();
-        if (line.startsWith("X="))
+    for (const QString& line : run("xwininfo", {"-id", windowId}).split('\n')) {
+        const QString label = line.section(':', 0, 0).trimmed();
+        const int value = line.section(':', 1).trimmed().toInt();
+        if (label == "Absolute upper-left X")
             place.moveLeft(value);
-        else if (line.startsWith("Y="))
+        else if (label == "Absolute upper-left Y")
             place.moveTop(value);
-        else if (line.startsWith("WIDTH="))
+        else if (label == "Width")
             place.setWidth(value);
-        else if (line.startsWith("HEIGHT="))
+        else if (label == "Height")
             place.setHeight(value);
     }
     return place;
+}
+
+// "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 22, 1": left, right, top, bottom.
+QMargins Desktop::frameExtents(const QString& windowId) {
+    const QStringList v =
+        run("xprop", {"-id", windowId, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+    if (v.size() != 4)
+        return {};
+    return {v[0].toInt(), v[2].toInt(), v[1].toInt(), v[3].toInt()};
+}
+
+// "_NET_WORKAREA(CARDINAL) = 0, 0, 1366, 728, ..." once per desktop.
+QRect Desktop::workArea() {
+    const QStringList v = run("xprop", {"-root", "_NET_WORKAREA"}).section('=', 1).split(',');
+    if (v.size() < 4)
+        return {};
+    return {v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()};
 }
 
 bool Desktop::sendCloseRequest(const QString& windowId) {

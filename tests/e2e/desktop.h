@@ -1,6 +1,7 @@
 // A real desktop for end-to-end tests: its own Xvfb on a display it picks, no
-// window manager (so every window sits exactly where it places itself), the
-// real program started in it, xdotool for the user's hands and screenshots for
+// window manager (so every window sits exactly where it places itself) unless
+// asked for one (openbox, with a panel along the bottom if wished), the real
+// program started in it, xdotool for the user's hands and screenshots for
 // the user's eyes. A stand-in `xdg-open` first on PATH records every web page
 // the program opens, so no browser starts.
 #pragma once
@@ -8,6 +9,7 @@
 #include "stand_in_browser.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
@@ -19,8 +21,11 @@
 class Desktop {
 public:
     explicit Desktop(QSize screen = {1024, 768});
+    // With openbox as the window manager, and a panel of that height along
+    // the bottom edge (0: none), which takes it out of the windows' area.
+    Desktop(QSize screen, bool windowManager, int panelHeight);
     ~Desktop();
-    bool ready() const { return xvfb_ && display_ >= 0; }
+    bool ready() const { return xvfb_ && display_ >= 0 && extrasReady_; }
     QString display() const { return QStringLiteral(":%1").arg(display_); }
 
     // Starts the program, with settings such as "QT_SCALE_FACTOR=2" added
@@ -56,6 +61,10 @@ public:
     bool waitForWindowGone(const QString& title, int timeoutMs = 10000);
     // A window's client area on the screen, in device pixels.
     QRect windowGeometry(const QString& windowId);
+    // The frame the window manager put round a window (none without one).
+    QMargins frameExtents(const QString& windowId);
+    // The area windows may use: the screen less the panel.
+    QRect workArea();
     // Asks the main window to close as a window manager does on Alt+F4.
     bool sendCloseRequest(const QString& windowId);
 
@@ -72,6 +81,9 @@ public:
 private:
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> program_;
+    std::unique_ptr<QProcess> windowManager_;
+    std::unique_ptr<QProcess> panel_;
+    bool extrasReady_ = true;
     StandInBrowser browser_;
     int display_ = -1;
     QImage last_;

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -117,6 +118,19 @@ public:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
+    // Waits until weston shows no window of that title.
+    bool waitForToplevelGone(const QString& title, int timeoutMs) const {
+        const QDeadlineTimer deadline(timeoutMs);
+        do {
+            const std::vector<View> views = toplevels(run("weston-debug", {"scene-graph"}));
+            if (std::none_of(views.begin(), views.end(),
+                             [&](const View& v) { return v.title == title; }))
+                return true;
+            QThread::msleep(100);
+        } while (!deadline.hasExpired());
+        return false;
+    }
+
     std::optional<View> waitForToplevel(const QString& title, int timeoutMs) const {
         const QDeadlineTimer deadline(timeoutMs);
         do {
@@ -206,6 +220,12 @@ TEST(Wayland, WithoutXTheProgramShowsItsMainWindowOnWaylandItself) {
     EXPECT_TRUE(weston.waitUntilPainted(*main))
         << "main window not painted at " << main->position.x() << ", " << main->position.y()
         << "; screen saved as wayland-main-window.png";
+
+    // Weston gives a window without a seat no focus, so the main window is
+    // never activated: the splash ("Form1") must go all the same.
+    EXPECT_TRUE(weston.waitForToplevelGone("Form1", 10000))
+        << "the splash stays beside the main window:\n"
+        << weston.run("weston-debug", {"scene-graph"}).toStdString();
 
     program.kill();
     program.waitForFinished(3000);

@@ -12,10 +12,13 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace {
 
-using tt::platform::keptInside;
+using tt::platform::clientPlace;
 using tt::platform::UsualFrame;
 
 class OnScreen : public BookFormTest {
@@ -32,7 +35,7 @@ protected:
     }
 };
 
-TEST(KeptInside, MovesAFrameTheLeastDistanceOntoTheArea) {
+TEST(ClientPlace, MovesAFrameTheLeastDistanceOntoTheArea) {
     const struct {
         QRect frame, area;
         QPoint expected;
@@ -48,9 +51,92 @@ TEST(KeptInside, MovesAFrameTheLeastDistanceOntoTheArea) {
         {{0, 0, 640, 480}, {0, 0, 640, 480}, {0, 0}},           // exactly the area
     };
     for (const auto& c : cases)
-        EXPECT_EQ(keptInside(c.frame, c.area), c.expected)
+        EXPECT_EQ(clientPlace(c.frame, {}, c.area, 1.0), c.expected)
             << c.frame.x() << "," << c.frame.y() << " in " << c.area.width() << "x"
             << c.area.height();
+}
+
+// The frame is counted in device pixels, which the window manager draws
+// whatever the program's scale; the places that come back are pixels, which
+// Qt puts at device pixel round(pixel * ratio).
+TEST(ClientPlace, CountsTheFrameInDevicePixelsAtAnyRatio) {
+    const QMargins openbox(1, 22, 1, 1);
+    const struct {
+        const char* name;
+        QRect client, area;
+        double ratio;
+        QPoint expected;
+    } cases[] = {
+        // 1366 x 768 at 125 % (767 device pixels counted whole): the results
+        // window, 738 device pixels high and 761 framed, fits just above
+        // the bottom edge.
+        {"Laptop125", {294, 85, 407, 590}, {0, 0, 1093, 614}, 1.25, {294, 22}},
+        // The same with a panel of 40 device pixels: 728 free, too few for
+        // 761, so its title bar stays at the top.
+        {"Laptop125Panel", {294, 85, 407, 590}, {0, 0, 1093, 582}, 1.25, {294, 18}},
+        // Drawn smaller to fit 640 x 480 (ratio 0.77): 454 high, 477 framed.
+        {"Vga", {294, 85, 407, 590}, {0, 0, 831, 623}, 0.77, {294, 31}},
+        // 1920 x 1080 at 200 % with room: the designed place stands.
+        {"FullHd200", {294, 85, 407, 590}, {0, 0, 960, 800}, 2.0, {294, 85}},
+    };
+    for (const auto& c : cases) {
+        const QPoint place = clientPlace(c.client, openbox, c.area, c.ratio);
+        EXPECT_EQ(place, c.expected) << c.name;
+        // Where it fits, the frame lies in the area's device pixels.
+        const int top = int(std::lround(place.y() * c.ratio)) - openbox.top();
+        const int bottom =
+            int(std::lround(place.y() * c.ratio)) + int(std::lround(590 * c.ratio)) + 1;
+        EXPECT_GE(top, 0) << c.name;
+        if (std::string_view(c.name) != "Laptop125Panel") {
+            EXPECT_LE(bottom, int(c.area.height() * c.ratio)) << c.name;
+        }
+    }
+}
+
+// The ratio at which every window, frame included, fits the area; never more
+// than the desktop's own.
+TEST(FittingRatio, IsTheLargestAtWhichEveryWindowFits) {
+    const tt::platform::WindowOnScreen windows[] = {
+        {{529, 517}, {}},            // the main window, without a border
+        {{407, 590}, {1, 22, 1, 1}}, // the results window, framed
+    };
+    const struct {
+        QSize area;
+        double ratio, expected;
+    } cases[] = {
+        {{1600, 1200}, 1.0, 1.0},                  // room to spare: unchanged
+        {{640, 480}, 1.0, (480 - 23 - 2) / 590.0}, // the results window is the tallest
+        {{1920, 1080}, 2.0, (1080 - 23 - 2) / 590.0},
+        {{1366, 728}, 1.25, (728 - 23 - 2) / 590.0}, // a panel takes 40
+        {{600, 1200}, 2.0, (600 - 2) / 529.0},       // narrow: the main window's width
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(tt::platform::fittingRatio(c.area, windows, c.ratio), c.expected)
+            << c.area.width() << "x" << c.area.height();
+}
+
+// The scale chosen at start for the program's windows on the screen's free
+// area (here at ratio 1, with a usual frame round the results window): none
+// where they fit, else the one in force shrunk, in hundredths rounded down.
+TEST(ScaleFactorToFit, ShrinksTheScaleInForceJustEnoughForEveryWindow) {
+    const struct {
+        QRect area;
+        const char* inForce;
+        std::optional<QByteArray> expected;
+    } cases[] = {
+        {{0, 0, 1600, 1200}, "", std::nullopt},
+        {{0, 0, 1024, 700}, "", std::nullopt},         // 590 + 34 fits in 700
+        {{0, 0, 640, 480}, "", QByteArray("0.75")},    // (480 - 36) / 590
+        {{0, 0, 640, 480}, "1.5", QByteArray("1.12")}, // the user's 1.5, times that
+        {{0, 0, 1366, 560}, "", QByteArray("0.88")},   // (560 - 36) / 590
+        {{0, 0, 100, 100}, "", std::nullopt},          // too small to read: as it is
+    };
+    for (const auto& c : cases) {
+        tt::platform::setAvailableArea([&c](const QScreen*) { return c.area; });
+        EXPECT_EQ(tt::platform::scaleFactorToFit(c.inForce), c.expected)
+            << c.area.width() << "x" << c.area.height() << " " << c.inForce;
+    }
+    tt::platform::setAvailableArea({});
 }
 
 // The designed places: main window at (240, 138), results at (294, 85), the

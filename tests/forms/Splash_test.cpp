@@ -189,11 +189,15 @@ class StartUp : public FakeServicesFixture {
 protected:
     StartUp()
         : startup([this] {
-              if (!main)
+              if (!main) {
                   main = std::make_unique<BookForm>();
+                  if (neverActivated)
+                      blocker = std::make_unique<ActivationBlocker>(main.get());
+              }
               main->show();
               main->raise();
-              main->activateWindow();
+              if (!neverActivated)
+                  main->activateWindow();
               return main.get();
           }) {}
 
@@ -202,7 +206,11 @@ protected:
             [this] { return main && QApplication::activeWindow() == main.get(); }, WaitLimit);
     }
 
+    // As a Wayland compositor without a seat, or a window manager that
+    // keeps new windows from taking the focus, does with the main window.
+    bool neverActivated = false;
     std::unique_ptr<BookForm> main;
+    std::unique_ptr<ActivationBlocker> blocker;
     Startup startup;
 };
 
@@ -235,6 +243,14 @@ TEST_F(StartUp, SplashFirstMainWindowAfterHalfASecondThenSplashHidden) {
             EXPECT_GE(s.at, Logo::WaitMilliseconds);
         }
     }
+}
+
+TEST_F(StartUp, TheSplashGoesWhenTheMainWindowIsShownThoughNeverActivated) {
+    neverActivated = true;
+    startup.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main && main->isVisible(); }, WaitLimit));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !startup.logo().isVisible(); }, WaitLimit));
+    EXPECT_TRUE(main->isVisible());
 }
 
 TEST_F(StartUp, EveryActivationOfTheMainWindowHidesTheSplash) {
