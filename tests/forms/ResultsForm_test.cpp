@@ -224,9 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"FullWidth", {"146:145 ", "144     "}, {{146, 145}, {144}}}),
     ByTitle());
 
+// The Name pictures' sizes follow their lettering (the catalogue's rule), so
+// the places are reckoned from the catalogue's sizes.
 TEST_F(ResultsFormTest, ASingleNameStandsAtTheRightUnderItsNumber) {
     Open(Listing({"1"}));
-    EXPECT_EQ(form->NamePic(1)->geometry(), QRect(309, 76, 41, 35));
+    const QSize allah = NameSize(1);
+    EXPECT_EQ(form->NamePic(1)->geometry(), QRect(QPoint(350 - allah.width(), 76), allah));
     EXPECT_EQ(form->IndxL(1)->pos(), QPoint(376, 96));
     EXPECT_EQ(form->IndxL(1)->text(), QStringLiteral("(1"));
     EXPECT_TRUE(form->NamePic1(1)->isHidden());
@@ -236,8 +239,11 @@ TEST_F(ResultsFormTest, ASingleNameStandsAtTheRightUnderItsNumber) {
 
 TEST_F(ResultsFormTest, APairsSecondNameTouchesTheFirstOnItsLeft) {
     Open(Listing({"1:2"}));
-    EXPECT_EQ(form->NamePic(1)->geometry(), QRect(309, 76, 41, 35));
-    EXPECT_EQ(form->NamePic1(1)->geometry(), QRect(243, 76, 66, 40));
+    const QSize first = NameSize(1);
+    const QSize second = NameSize(2);
+    const int left = 350 - first.width();
+    EXPECT_EQ(form->NamePic(1)->geometry(), QRect(QPoint(left, 76), first));
+    EXPECT_EQ(form->NamePic1(1)->geometry(), QRect(QPoint(left - second.width(), 76), second));
     EXPECT_EQ(form->IndxL(1)->text(), QStringLiteral("(1"));
 }
 
@@ -510,12 +516,13 @@ TEST_F(ResultsFormTest, CopiesHamzaJoinedToItsSeat) {
     CopyWithCtrlC();
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_EQ(text, text.normalized(QString::NormalizationForm_C));
-    EXPECT_FALSE(text.contains(QChar(0x0654)) || text.contains(QChar(0x0655))) << text;
+    EXPECT_FALSE(text.contains(QChar(0x0654)) || text.contains(QChar(0x0655)))
+        << text.toStdString();
     const QString withoutMarks =
         QString(text).remove(QRegularExpression(QStringLiteral("[\\x{064B}-\\x{0652}\\x{0670}]")));
     for (const char* word : {"مؤمن", "بارئ", "أحد", "والإکرام", "إله", "أکبر"})
         EXPECT_TRUE(withoutMarks.contains(QString::fromUtf8(word)))
-            << word << " in " << withoutMarks;
+            << word << " in " << withoutMarks.toStdString();
 }
 
 // The copied text names the same Names, in the same order, as a screen

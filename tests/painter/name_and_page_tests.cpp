@@ -101,8 +101,8 @@ TEST(NamePictures, AreBlackLetteringOnPureWhite) {
 }
 
 TEST(NamePictures, TheSameNameWithTheSameLettersLooksTheSame) {
-    const std::pair<int, int> sameName[] = {{4, 104},  {5, 41},    {6, 132}, {28, 100},
-                                            {91, 114}, {133, 140}, {43, 44}};
+    // Names 4 and 5 are al-Malik and al-Quddus, no longer repeats of 104 and 41.
+    const std::pair<int, int> sameName[] = {{6, 132}, {28, 100}, {91, 114}, {133, 140}, {43, 44}};
     for (const auto& [a, b] : sameName) {
         EXPECT_EQ(namePicture(a), namePicture(b)) << a << " and " << b;
     }
@@ -150,7 +150,7 @@ TEST(VowelledNames, EndWithoutTanwin) {
 
 constexpr QRgb PageBlue = 0xB0DFFF;
 constexpr QRgb LetteringBlue = 0x1030C0;
-constexpr QRgb LetteringRed = 0xC81818;
+constexpr QRgb LetteringRed = 0xB01414;
 
 // Distance of c from the straight line of blends between ground and ink.
 double offBlend(QRgb c, QRgb ground, QRgb ink) {

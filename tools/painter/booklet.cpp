@@ -34,7 +34,9 @@ namespace {
 
 constexpr QRgb PageBlue = LightBlue;
 constexpr QRgb InkBlue = TextBlue;
-constexpr QRgb InkRed = 0xFFC81818;
+// Dark enough to keep 5:1 against the page blue, as the notes carry the
+// instructions for reciting.
+constexpr QRgb InkRed = 0xFFB01414;
 
 constexpr qreal SideMargin = 8;
 constexpr qreal TopMargin = 6;
@@ -75,6 +77,7 @@ struct Style {
     qreal pitch; // the usual distance between baselines
     bool justified;
     qreal clearance = InkClearance;
+    bool bold = false;
 };
 
 Style styleOf(Kind kind) {
@@ -84,7 +87,9 @@ Style styleOf(Kind kind) {
     case Kind::Entry: // run in before the verse, so a little smaller
         return {Nastaliq, 14, "ur", InkRed, 30, false};
     case Kind::Arabic:
-        return {Naskh, 17, "ar", InkBlue, 30, true, ArabicClearance};
+        // Amiri Regular's hairlines and marks fade to 1 pixel at 1x; the
+        // bold cut keeps every stroke and mark readable.
+        return {Naskh, 17, "ar", InkBlue, 30, true, ArabicClearance, true};
     case Kind::Note:
         return {Nastaliq, 14, "ur", InkRed, 30, true};
     case Kind::Urdu:
@@ -95,9 +100,10 @@ Style styleOf(Kind kind) {
     return {Nastaliq, 14, "ur", InkBlue, 30, true};
 }
 
-QFont fontOf(const QString& family, qreal pixelSize) {
+QFont fontOf(const QString& family, qreal pixelSize, bool bold = false) {
     QFont f(family);
     f.setPixelSize(qRound(pixelSize));
+    f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -258,7 +264,7 @@ struct Word {
 
 std::vector<Word> shapeWords(const QString& text, Kind kind, qreal width) {
     const Style style = styleOf(kind);
-    const Shaper shaper(fontOf(style.family, style.pixelSize), style.language);
+    const Shaper shaper(fontOf(style.family, style.pixelSize, style.bold), style.language);
     std::vector<Word> words;
     for (const QString& w : wordsOf(text)) {
         words.push_back({shaper.shape(w), w, style.color, shaper.spaceWidth()});
