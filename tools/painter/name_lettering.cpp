@@ -38,8 +38,9 @@ constexpr char Scheherazade[] = "/usr/share/fonts/truetype/scheherazade/Schehera
 // (never its marks) gives them the weight to read at arm's length.
 // Scheherazade Bold, the face before it, sets the kasra under the shadda and
 // a round sukun that thickening closed; Nafees and Noto Naskh do the same;
-// Amiri's marks are hairlines at the pictures' size; the Kacst and Arabeyes
-// faces are for print headings and lack the Quranic marks' shapes.
+// Amiri's marks are hairlines at the pictures' size; Amiri Quran, KacstNaskh
+// and the Arabeyes faces have no Urdu ک (an empty box on the sheet). The npm
+// faces were not tried: the build takes its faces from Debian alone.
 const NameFace Faces[] = {
     {"PakType Naskh Basic Urdu, thickened", PakTypeUrdu, "fonts-paktype", 0.02},
     {"PakType Naskh Basic Urdu", PakTypeUrdu, "fonts-paktype", 0},
