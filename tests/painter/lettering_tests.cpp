@@ -87,7 +87,8 @@ TEST(NameLettering, PictureSizesFollowTheirRule) {
 }
 
 // A fatha close above the top stroke of ک, and parallel to it, reads as the
-// second stroke of گ: there must be clear white between them.
+// second stroke of گ (faces set it 2 to 5 pixels above the stroke at 1x):
+// there must be clear white between them, more than any of those faces left.
 TEST(NameLettering, AFathaOverKafStandsClearOfItsStroke) {
     int checked = 0;
     for (const MarkOnLetter& m : marksOfKind(Fatha)) {
@@ -114,7 +115,7 @@ TEST(NameLettering, AFathaOverKafStandsClearOfItsStroke) {
                 break;
             }
         }
-        EXPECT_GE(gap, 4) << "Name " << m.name << ": the fatha over ک is " << gap
+        EXPECT_GE(gap, 5) << "Name " << m.name << ": the fatha over ک is " << gap
                           << " pixels above its stroke";
     }
     EXPECT_GE(checked, 5); // کبیر، کریم، کافی، حکم، متکبر at least
