@@ -199,9 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"WidestNames", 1481 + 1286, {{24, 38}}}),
     ByTitle());
 
+// The Name pictures' sizes follow their lettering (the catalogue's rule), so
+// the places are reckoned from the catalogue's sizes.
 TEST_F(ResultsFormTest, ASingleNameStandsAtTheRightUnderItsNumber) {
     Open(Listing({"1"}));
-    EXPECT_EQ(form->NamePic(1)->geometry(), QRect(309, 76, 41, 35));
+    const QSize allah = NameSize(1);
+    EXPECT_EQ(form->NamePic(1)->geometry(), QRect(QPoint(350 - allah.width(), 76), allah));
     EXPECT_EQ(form->IndxL(1)->pos(), QPoint(376, 96));
     EXPECT_EQ(form->IndxL(1)->text(), QStringLiteral("(1"));
     EXPECT_TRUE(form->NamePic1(1)->isHidden());
@@ -211,8 +214,11 @@ TEST_F(ResultsFormTest, ASingleNameStandsAtTheRightUnderItsNumber) {
 
 TEST_F(ResultsFormTest, APairsSecondNameTouchesTheFirstOnItsLeft) {
     Open(Listing({"1:2"}));
-    EXPECT_EQ(form->NamePic(1)->geometry(), QRect(309, 76, 41, 35));
-    EXPECT_EQ(form->NamePic1(1)->geometry(), QRect(243, 76, 66, 40));
+    const QSize first = NameSize(1);
+    const QSize second = NameSize(2);
+    const int left = 350 - first.width();
+    EXPECT_EQ(form->NamePic(1)->geometry(), QRect(QPoint(left, 76), first));
+    EXPECT_EQ(form->NamePic1(1)->geometry(), QRect(QPoint(left - second.width(), 76), second));
     EXPECT_EQ(form->IndxL(1)->text(), QStringLiteral("(1"));
 }
 

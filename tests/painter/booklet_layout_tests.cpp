@@ -220,3 +220,53 @@ TEST_F(PageBreaks, ANoBreakSpaceHoldsANameOfTwoWordsTogetherWhereverTheLineBreak
 }
 
 } // namespace
+
+namespace {
+
+// The viewer scrolls a section's stacked pages 20 pixels a step through its
+// 393-pixel viewport, and scrolling down stops at the first step that shows
+// the foot of the last page: the reader rests there, so the viewport's top
+// edge must fall between lines, with no ink on the rows at either side of
+// it (before, it cut «وَهُوَ ٱلۡغَفُورُ» in half and took its dots).
+TEST(RealBooklet, TheScrollsLastStopFallsBetweenLines) {
+    constexpr int Viewport = 393;
+    constexpr int Step = 20;
+    const struct { int section, first, count; } sections[] = {{1, 1, 7}, {2, 8, 1}, {4, 10, 1}};
+    for (const auto& s : sections) {
+        std::vector<QImage> pages;
+        int height = 0;
+        for (int n = s.first; n < s.first + s.count; ++n) {
+            pages.emplace_back(
+                QString::fromStdString(tt::assets::ResourcePath(tt::assets::PictureId("Pics", n))));
+            ASSERT_FALSE(pages.back().isNull()) << n;
+            height += pages.back().height();
+        }
+        ASSERT_GT(height, Viewport) << "section " << s.section << " does not scroll";
+        const int stop = (height - Viewport + Step - 1) / Step * Step;
+        int pageTop = 0;
+        for (std::size_t p = 0; p < pages.size(); pageTop += pages[p].height(), ++p) {
+            for (const int row : {stop - 1, stop}) {
+                const int y = row - pageTop;
+                if (y < 0 || y >= pages[p].height()) {
+                    continue;
+                }
+                for (int x = 0; x < pages[p].width(); ++x) {
+                    ASSERT_EQ(pages[p].pixel(x, y) & 0xFFFFFF, PageBlue)
+                        << "section " << s.section << ": the stop at " << stop
+                        << " cuts ink on page " << p + 1 << " row " << y << " column " << x;
+                }
+            }
+        }
+        // The layout agrees: no line's ink band reaches across the stop.
+        int top = 0;
+        const LaidOutSection& laidOut = section(s.section);
+        for (std::size_t p = 0; p < laidOut.pageCount(); top += pages[p].height(), ++p) {
+            for (const LaidOutLine& line : laidOut.lines(p)) {
+                EXPECT_FALSE(top + line.ink.top() < stop && stop < top + line.ink.bottom())
+                    << "section " << s.section << " page " << p + 1;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -152,7 +152,7 @@ TEST(VowelledNames, EndWithoutTanwin) {
 
 constexpr QRgb PageBlue = 0xB0DFFF;
 constexpr QRgb LetteringBlue = 0x1030C0;
-constexpr QRgb LetteringRed = 0xC81818;
+constexpr QRgb LetteringRed = 0xB01414;
 
 // Distance of c from the straight line of blends between ground and ink.
 double offBlend(QRgb c, QRgb ground, QRgb ink) {

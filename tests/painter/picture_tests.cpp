@@ -87,6 +87,7 @@ struct DesignSize {
     int height;
 };
 
+// The Name pictures are sized by their lettering instead (name tests).
 TEST(Catalogue, SizesAreThoseOfTheWindowDesigns) {
     const DesignSize sizes[] = {
         {"BookForm", 529, 517},    {"Icon", 48, 48},         {"CrossL/4", 15, 15},
@@ -97,10 +98,8 @@ TEST(Catalogue, SizesAreThoseOfTheWindowDesigns) {
         {"FindBtnP", 128, 39},     {"picFind", 316, 409},    {"Pictures", 305, 393},
         {"Logo", 336, 266},        {"AllahImg", 51, 50},     {"AniL/27", 51, 50},
         {"frmAbout", 458, 250},    {"frmAboutIcon", 32, 32}, {"NoAl/2", 364, 119},
-        {"ResultsForm", 407, 589}, {"AllPic/1", 41, 35},     {"AllPic/2", 66, 40},
-        {"AllPic/84", 108, 56},    {"AllPic/85", 97, 61},    {"AllPic/143", 109, 46},
-        {"Pics/7", 305, 251},      {"Pics/8", 305, 1467},    {"Pics/10", 305, 984},
-        {"PasteHint", 209, 51},
+        {"ResultsForm", 407, 589}, {"Pics/7", 305, 251},     {"Pics/8", 305, 1467},
+        {"Pics/10", 305, 984},     {"PasteHint", 209, 51},
     };
     for (const DesignSize& want : sizes) {
         const auto* listed = FindPicture(want.id);

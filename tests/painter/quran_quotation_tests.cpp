@@ -4,7 +4,8 @@
 // letter for letter. Only the edges of a quotation may differ, as a printed
 // Quran's do: consecutive verses are parted by the end-of-verse sign with the
 // verse's number, and a quotation does not begin with a shadda that the
-// word before it, left out, brought about.
+// word before it, left out, brought about, nor with the sign ۞ that divides
+// a mushaf into parts: on its own in a booklet it reads as a stray star.
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -21,6 +22,7 @@ namespace {
 const QString SourceDir = QStringLiteral(TT_SOURCE_DIR);
 constexpr char16_t Shadda = 0x0651;
 constexpr char16_t EndOfVerse = 0x06DD;
+constexpr char16_t RubElHizb = 0x06DE;
 
 QStringList linesOf(const QString& path) {
     QFile file(path);
@@ -111,6 +113,9 @@ QStringList expectedWords(const Quotation& q, const std::map<VerseKey, QString>&
     if (q.keptWords > 0) {
         words = q.keepsEnd ? words.mid(words.size() - q.keptWords) : words.mid(0, q.keptWords);
     }
+    if (!words.isEmpty() && words.front().startsWith(QChar(RubElHizb))) {
+        words.front().remove(0, 1);
+    }
     // A shadda among the marks of the first letter came from the word before it.
     if (!words.isEmpty()) {
         QString& first = words.front();
@@ -153,6 +158,7 @@ TEST(QuranQuotations, EdgeRulesAcceptOnlyAPrintedQuransForms) {
         {{3, 2}, QStringLiteral("ٱللَّهُ لَآ إِلَٰهَ")},
         {{73, 9}, QStringLiteral("رَّبُّ ٱلۡمَشۡرِقِ")},
         {{21, 87}, QStringLiteral("فِي ٱلظُّلُمَٰتِ أَن لَّآ إِلَٰهَ")},
+        {{20, 111}, QStringLiteral("۞وَعَنَتِ ٱلۡوُجُوهُ")},
     };
     const struct {
         Quotation q;
@@ -163,12 +169,16 @@ TEST(QuranQuotations, EdgeRulesAcceptOnlyAPrintedQuransForms) {
         {{"73:9", 73, 9, 9, 0, false, {}}, QStringLiteral("رَبُّ ٱلۡمَشۡرِقِ")},
         {{"21:87 last", 21, 87, 87, 2, true, {}}, QStringLiteral("لَآ إِلَٰهَ")},
         {{"21:87 first", 21, 87, 87, 2, false, {}}, QStringLiteral("فِي ٱلظُّلُمَٰتِ")},
+        {{"20:111", 20, 111, 111, 0, false, {}}, QStringLiteral("وَعَنَتِ ٱلۡوُجُوهُ")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(expectedWords(c.q, quran).join(QLatin1Char(' ')), c.text)
             << c.q.where.toStdString();
     }
-    // Verses run together without their sign, or a borrowed shadda, differ.
+    // Verses run together without their sign, a borrowed shadda, or the
+    // division sign kept, differ.
+    EXPECT_NE(expectedWords(cases[4].q, quran).join(QLatin1Char(' ')),
+              QStringLiteral("۞وَعَنَتِ ٱلۡوُجُوهُ"));
     EXPECT_NE(expectedWords(cases[0].q, quran).join(QLatin1Char(' ')),
               QStringLiteral("الٓمٓ ٱللَّهُ لَآ إِلَٰهَ"));
     EXPECT_NE(expectedWords(cases[2].q, quran).join(QLatin1Char(' ')), QStringLiteral("لَّآ إِلَٰهَ"));

@@ -129,7 +129,7 @@ constexpr QRgb Black = 0xFF000000;
 constexpr QRgb LightBlue = 0xFFB0DFFF;
 constexpr QRgb FrameBlue = 0xFF80C0FF;
 constexpr QRgb TextBlue = 0xFF1030C0;
-constexpr QRgb LetteringRed = 0xFFC81818;
+constexpr QRgb LetteringRed = 0xFFB01414;
 
 TEST(SharpPictures, AreLetteredAfreshNotEnlarged) {
     const Lettered groups[] = {

@@ -25,6 +25,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -34,7 +35,9 @@ namespace {
 
 constexpr QRgb PageBlue = LightBlue;
 constexpr QRgb InkBlue = TextBlue;
-constexpr QRgb InkRed = 0xFFC81818;
+// Dark enough to keep 5:1 against the page blue, as the notes carry the
+// instructions for reciting.
+constexpr QRgb InkRed = 0xFFB01414;
 
 constexpr qreal SideMargin = 8;
 constexpr qreal TopMargin = 6;
@@ -75,6 +78,7 @@ struct Style {
     qreal pitch; // the usual distance between baselines
     bool justified;
     qreal clearance = InkClearance;
+    bool bold = false;
 };
 
 Style styleOf(Kind kind) {
@@ -84,7 +88,9 @@ Style styleOf(Kind kind) {
     case Kind::Entry: // run in before the verse, so a little smaller
         return {Nastaliq, 14, "ur", InkRed, 30, false};
     case Kind::Arabic:
-        return {Naskh, 17, "ar", InkBlue, 30, true, ArabicClearance};
+        // Amiri Regular's hairlines and marks fade to 1 pixel at 1x; the
+        // bold cut keeps every stroke and mark readable.
+        return {Naskh, 17, "ar", InkBlue, 30, true, ArabicClearance, true};
     case Kind::Note:
         return {Nastaliq, 14, "ur", InkRed, 30, true};
     case Kind::Urdu:
@@ -95,9 +101,10 @@ Style styleOf(Kind kind) {
     return {Nastaliq, 14, "ur", InkBlue, 30, true};
 }
 
-QFont fontOf(const QString& family, qreal pixelSize) {
+QFont fontOf(const QString& family, qreal pixelSize, bool bold = false) {
     QFont f(family);
     f.setPixelSize(qRound(pixelSize));
+    f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -123,6 +130,7 @@ struct Block {
     qreal pitch = 0;           // the least distance from the previous baseline
     qreal clearance = InkClearance;
     qreal spaceAfter = 0;      // ParagraphGap after a paragraph's last line
+    qreal spaceBefore = 0;     // room kept above it, clear of the scroll's last stop
     bool keepWithNext = false; // a heading stays on the page of its text
     bool startsPage = false;   // the text asks for a new page here
     bool figure = false;       // the worked example rather than a line of text
@@ -258,7 +266,7 @@ struct Word {
 
 std::vector<Word> shapeWords(const QString& text, Kind kind, qreal width) {
     const Style style = styleOf(kind);
-    const Shaper shaper(fontOf(style.family, style.pixelSize), style.language);
+    const Shaper shaper(fontOf(style.family, style.pixelSize, style.bold), style.language);
     std::vector<Word> words;
     for (const QString& w : wordsOf(text)) {
         words.push_back({shaper.shape(w), w, style.color, shaper.spaceWidth()});
@@ -497,10 +505,11 @@ using PageContent = std::vector<Placed>;
 // Where the block's baseline goes below the page's last block.
 qreal baselineAfter(const PageContent& page, const Block& b) {
     if (page.empty()) {
-        return TopMargin + b.above;
+        return TopMargin + b.above + b.spaceBefore;
     }
     const Placed& previous = page.back();
-    return previous.baseline + baselineDistance(*previous.block, b) + previous.block->spaceAfter;
+    return previous.baseline + baselineDistance(*previous.block, b) + previous.block->spaceAfter +
+           b.spaceBefore;
 }
 
 bool fits(const Block& b, qreal baseline, QSize page) {
@@ -557,7 +566,9 @@ std::vector<PageContent> paginate(const std::vector<Block>& blocks, std::span<co
 // as a full column's would. The page where the text ends is spread only when
 // a little spare height is left, so that a short text such as section 3's
 // keeps its lines together at the top.
-void spreadDown(std::vector<PageContent>& content, std::span<const QSize> pages) {
+// Returns what each page's gaps were spread by.
+std::vector<qreal> spreadDown(std::vector<PageContent>& content, std::span<const QSize> pages) {
+    std::vector<qreal> spread(content.size(), 0);
     for (std::size_t p = 0; p < content.size(); ++p) {
         PageContent& page = content[p];
         const bool textGoesOn =
@@ -576,6 +587,97 @@ void spreadDown(std::vector<PageContent>& content, std::span<const QSize> pages)
         for (std::size_t i = 1; i < page.size(); ++i) {
             page[i].baseline += perGap * static_cast<qreal>(i);
         }
+        spread[p] = perGap;
+    }
+    return spread;
+}
+
+// The viewer scrolls the stacked pages of a section in steps of ScrollStep
+// through a viewport ViewportHeight high, and scrolling down stops at the
+// first step that shows the foot of the last page: the reader rests there,
+// so that stop must fall between lines, never through one.
+constexpr int ScrollStep = 20;
+constexpr int ViewportHeight = 393;
+// White kept between the stop and the ink of the line below it.
+constexpr qreal StopClearance = 2;
+// A line is moved below the stop at most this many times; each move can
+// shift the lines before it by a little, as their page is spread anew.
+constexpr int MostStopMoves = 8;
+
+// A line the last stop cuts through: its page, its place on the page, and
+// how far it must go up or down to stand clear of the stop.
+struct StopCut {
+    std::size_t page;
+    std::size_t line;
+    qreal up;
+    qreal down;
+    qreal stop; // where the stop falls on the page
+};
+
+std::optional<StopCut> lineAtLastStop(const std::vector<PageContent>& content,
+                                      std::span<const QSize> pages) {
+    const int height = std::accumulate(pages.begin(), pages.end(), 0,
+                                       [](int sum, QSize page) { return sum + page.height(); });
+    if (height <= ViewportHeight) {
+        return std::nullopt; // the section does not scroll
+    }
+    const int stop = (height - ViewportHeight + ScrollStep - 1) / ScrollStep * ScrollStep;
+    int pageTop = 0;
+    for (std::size_t p = 0; p < content.size(); pageTop += pages[p].height(), ++p) {
+        for (std::size_t i = 0; i < content[p].size(); ++i) {
+            const Placed& placed = content[p][i];
+            const qreal top = pageTop + placed.baseline - placed.block->above;
+            const qreal bottom = pageTop + placed.baseline + placed.block->below;
+            if (top - StopClearance < stop && stop < bottom + StopClearance) {
+                return StopCut{p, i, bottom + StopClearance - stop, stop + StopClearance - top,
+                               static_cast<qreal>(stop - pageTop)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Lifts the cut line clear of the stop by taking back some of the height its
+// page's gaps were spread by, the lines above it each by their share; false
+// when the gaps above it were not spread that much. The lines below follow
+// it up as far as the stop lets them, and the height that frees is spread
+// over the gaps below, so that no gap opens into a hole.
+bool liftAboveStop(PageContent& page, const StopCut& cut, qreal spreadPerGap) {
+    if (cut.line == 0 || spreadPerGap * static_cast<qreal>(cut.line) < cut.up) {
+        return false;
+    }
+    for (std::size_t j = 1; j <= cut.line; ++j) {
+        page[j].baseline -= cut.up * static_cast<qreal>(j) / static_cast<qreal>(cut.line);
+    }
+    const std::size_t next = cut.line + 1;
+    const std::size_t last = page.size() - 1;
+    if (next >= last) {
+        return true; // the last line keeps its place at the page's foot
+    }
+    const qreal nextTop = page[next].baseline - page[next].block->above;
+    const qreal follow = std::max<qreal>(0, std::min(cut.up, nextTop - cut.stop - StopClearance));
+    // The figure keeps its own wide gap below it; the other gaps take the
+    // height.
+    const auto share = [&page](std::size_t j) { return page[j - 1].block->figure ? 0.0 : 1.0; };
+    qreal shares = 0;
+    for (std::size_t j = next + 1; j <= last; ++j) {
+        shares += share(j);
+    }
+    qreal taken = 0;
+    for (std::size_t j = next; j <= last; ++j) {
+        taken += j > next ? share(j) : 0;
+        page[j].baseline -= follow * (shares > 0 ? 1 - taken / shares : 0);
+    }
+    return true;
+}
+
+// Moves the cut line down clear of the stop, the gaps above it on its page
+// each widened by their share, so that no one gap opens into a hole.
+void moveBelowStop(std::vector<Block>& blocks, const PageContent& page, const StopCut& cut) {
+    const std::size_t first = cut.line == 0 ? 0 : 1;
+    const qreal share = cut.down / static_cast<qreal>(cut.line + 1 - first);
+    for (std::size_t j = first; j <= cut.line; ++j) {
+        blocks[static_cast<std::size_t>(page[j].block - blocks.data())].spaceBefore += share;
     }
 }
 
@@ -669,8 +771,21 @@ LaidOutSection::LaidOutSection(int section, std::span<const QSize> pages,
         layout->blocks = layOut(
             readSection(QStringLiteral("%1/booklet/section%2.txt").arg(assetsDir).arg(section)),
             pages.front().width());
-        layout->pages = paginate(layout->blocks, pages, section);
-        spreadDown(layout->pages, pages);
+        for (int moves = 0;; ++moves) {
+            layout->pages = paginate(layout->blocks, pages, section);
+            const std::vector<qreal> spread = spreadDown(layout->pages, pages);
+            const std::optional<StopCut> cut = lineAtLastStop(layout->pages, pages);
+            if (!cut || liftAboveStop(layout->pages[cut->page], *cut, spread[cut->page])) {
+                break;
+            }
+            if (moves == MostStopMoves) {
+                throw BookletError(QStringLiteral("section %1: the scroll's last stop cuts a "
+                                                  "line that cannot be moved clear of it")
+                                       .arg(section)
+                                       .toStdString());
+            }
+            moveBelowStop(layout->blocks, layout->pages[cut->page], *cut);
+        }
     }
     layout_ = std::move(layout);
 }

@@ -7,11 +7,15 @@
 //       writes one sheet with every picture and its id instead, for review;
 //   --only <prefix> limits either mode to the ids that start with prefix;
 //   tallimar-painter --assets <dir> --out <dir> --name-faces <file.png>
-//       writes the review sheet of the faces weighed for the Names instead.
+//       writes the review sheet of the faces weighed for the Names instead;
+//   tallimar-painter --assets <dir> --out <dir> --name-sizes <file.inc>
+//       writes the Name pictures' sizes by their rule, for
+//       assets/allpic_sizes.inc, instead.
 //   A full run also writes <out>/icons/<n>.png, the program icon n pixels
 //   square for every size of the desktop's icon theme that the launcher uses.
 #include "assets/catalogue.h"
 #include "tools/painter/common.h"
+#include "tools/painter/name_lettering.h"
 #include "tools/painter/painter.h"
 #include "tools/painter/png_file.h"
 
@@ -39,6 +43,7 @@ struct Options {
     QString outDir;
     QString contactSheet;
     QString nameFaces;
+    QString nameSizes;
     QString only;
 };
 
@@ -73,6 +78,8 @@ std::optional<Options> parseOptions(const QStringList& args) {
             o.contactSheet = value;
         } else if (name == QLatin1String("--name-faces")) {
             o.nameFaces = value;
+        } else if (name == QLatin1String("--name-sizes")) {
+            o.nameSizes = value;
         } else if (name == QLatin1String("--only")) {
             o.only = value;
         } else {
@@ -82,7 +89,8 @@ std::optional<Options> parseOptions(const QStringList& args) {
     }
     if (o.assetsDir.isEmpty() || o.outDir.isEmpty()) {
         fail(QStringLiteral("usage: tallimar-painter --assets <dir> --out <dir> "
-                            "[--contact-sheet <file.png> | --name-faces <file.png>] "
+                            "[--contact-sheet <file.png> | --name-faces <file.png> | "
+                            "--name-sizes <file.inc>] "
                             "[--only <id prefix>]"));
         return std::nullopt;
     }
@@ -304,6 +312,40 @@ bool writeNameFaceReview(const QString& path) {
     return true;
 }
 
+// The catalogue's list of Name picture sizes, each by the rule.
+bool writeNameSizes(const QString& path) {
+    QByteArray inc =
+        QStringLiteral("// Sizes of the Name pictures AllPic/1..146, by one rule: each Name's ink\n"
+                       "// (its letters thickened by the pen) at the common writing size of %1\n"
+                       "// pixels (the Name of Allah a quarter larger), with %2 pixels of white on "
+                       "every side, kept within %3..%4 wide\n"
+                       "// and %5..%6 high, so that the results window's rows, 66 pixels apart,\n"
+                       "// never meet and a pair of Names fits left of a row's number. A Name too\n"
+                       "// large for the largest picture is lettered smaller to fit it.\n"
+                       "// Written by tallimar-painter --name-sizes; included by catalogue.cpp.\n")
+            .arg(tt::painter::NameWritingSize)
+            .arg(tt::painter::NameMargin)
+            .arg(tt::painter::SmallestNamePicture.width())
+            .arg(tt::painter::LargestNamePicture.width())
+            .arg(tt::painter::SmallestNamePicture.height())
+            .arg(tt::painter::LargestNamePicture.height())
+            .toUtf8();
+    for (int n = 1; n <= 146; ++n) {
+        const QSize size = tt::painter::nameSizeByRule(n);
+        inc += QStringLiteral("{\"AllPic/%1\", %2, %3},\n")
+                   .arg(n)
+                   .arg(size.width())
+                   .arg(size.height())
+                   .toUtf8();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(inc) != inc.size() || !file.commit()) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -319,6 +361,9 @@ int main(int argc, char** argv) {
     if (!tt::painter::loadFonts(&error)) {
         fail(error);
         return 1;
+    }
+    if (!options->nameSizes.isEmpty()) {
+        return writeNameSizes(options->nameSizes) ? 0 : 1;
     }
     if (!options->nameFaces.isEmpty()) {
         return writeNameFaceReview(options->nameFaces) ? 0 : 1;

@@ -14,10 +14,26 @@
 
 namespace tt::painter {
 
-// Shaped text: its pen starts at x = 0 on the baseline y = 0 and ends at x =
-// advance; the ink may reach beyond both.
-struct ShapedText {
+// One glyph as set: a letter (or a ligature of letters) or a mark.
+struct ShapedGlyph {
     QPainterPath ink;
+    bool mark = false;
+    // The character it writes: for a ligature, its first character.
+    char32_t character = 0;
+    // For a mark, the index in the glyph list of the letter it sits on; -1
+    // for a letter, or a mark whose letter the font merged away.
+    int base = -1;
+};
+
+// Shaped text: its pen starts at x = 0 on the baseline y = 0 and ends at x =
+// advance; the ink may reach beyond both. The letters and the marks are also
+// kept apart, so that a heavier pen can thicken the letters alone: thickened,
+// a sukun closes into a dot and a fatha into a stroke.
+struct ShapedText {
+    QPainterPath ink; // letters and marks
+    QPainterPath letters;
+    QPainterPath marks;
+    std::vector<ShapedGlyph> glyphs;
     qreal advance = 0;
 };
 
@@ -47,6 +63,8 @@ private:
 
     ShapedText shapeRun(const QString& text, qsizetype from, qsizetype length,
                         bool rightToLeft) const;
+    char32_t characterOf(unsigned glyph, const QString& text, qsizetype cluster,
+                         qsizetype end) const;
 };
 
 // Splits text at its spaces. A no-break space (U+00A0) is not a break: the
