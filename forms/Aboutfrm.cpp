@@ -1,8 +1,10 @@
 #include "forms/Aboutfrm.h"
 
 #include "forms/Accessibility.h"
+#include "forms/Guidance.h"
 #include "platform/services.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tt::forms {
@@ -15,6 +17,7 @@ Aboutfrm::Aboutfrm() {
     setWindowIcon(QIcon(platform::Picture("Icon")));
     controls_ = platform::buildControls(this, design);
     describeControls(this, controls_, design.name);
+    markClickable(this, controls_, design.name);
     platform::placeWindow(this, design);
     const platform::ImageList frames("AniL");
     for (int n = 1; n <= FrameCount; ++n)
@@ -42,6 +45,13 @@ void Aboutfrm::showWindow() {
     show();
     raise();
     activateWindow();
+}
+
+void Aboutfrm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        hide();
+    else
+        PictureBox::keyPressEvent(event);
 }
 
 void Aboutfrm::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "forms/Accessibility.h"
 #include "forms/AllPics.h"
+#include "forms/Guidance.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
 #include "platform/services.h"
@@ -37,6 +38,7 @@ BookForm::BookForm() : pointerSource_([] { return QCursor::pos(); }) {
     platform::setupWindow(this, design);
     controls_ = platform::buildControls(this, design);
     describeControls(this, controls_, design.name);
+    markClickable(this, controls_, design.name);
     platform::placeWindow(this, design);
     Initialize();
     Load();
@@ -44,6 +46,7 @@ BookForm::BookForm() : pointerSource_([] { return QCursor::pos(); }) {
     connectBooklet();
     connectKeyboard();
     acceptTyping();
+    showFirstUseHint();
 }
 
 BookForm::~BookForm() {

@@ -27,6 +27,7 @@ void BookForm::connectKeyboard() {
         connect(key(k), &PictureBox::clicked, this, [this, k] { DigitsClick(k); });
         connect(key(k), &PictureBox::mouseMove, this, [this, k] { DigitsMouseMove(k); });
         describeKey(key(k), k);
+        key(k)->setCursor(Qt::PointingHandCursor);
     }
     // A tip stands where the pointer is when it rests on the middle of its
     // key; it must not swallow the click meant for the key.
@@ -44,6 +45,7 @@ void BookForm::connectKeyboard() {
     connect(box("MovLeft"), &PictureBox::clicked, this, &BookForm::MovLeftClick);
     connect(box("FindBtn"), &PictureBox::mouseDown, this, &BookForm::FindBtnMouseDown);
     connect(box("FindBtn"), &PictureBox::mouseUp, this, &BookForm::FindBtnMouseUp);
+    showValue();
 }
 
 // The slot shows the key's own picture object, so the letter it holds can
@@ -90,8 +92,11 @@ void BookForm::ArrangeChr() {
         if (PictureBox* s = slot(i)) {
             platform::setLeft(s, FirstInView + SlotSpacing * p);
             describeSlot(s, i, name_.FindPic(i));
+            // A letter in the strip is deleted by a click; an empty slot does nothing.
+            s->setCursor(i < name_.LetterCount() ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
     }
+    showValue();
 }
 
 void BookForm::MovRightClick() {
@@ -145,8 +150,13 @@ void BookForm::FindBtnMouseUp() {
     runSearch();
 }
 
+// A search that finds nothing closes the results of an earlier one, so no
+// value stays on screen that is not the name's.
 void BookForm::runSearch() {
-    switch (search_.FindNames(name_.NameValue())) {
+    const SearchOutcome outcome = search_.FindNames(name_.NameValue());
+    if (outcome != SearchOutcome::Matches && results_)
+        results_->close();
+    switch (outcome) {
     case SearchOutcome::EmptyName:
         showNotice(false);
         break;
@@ -161,19 +171,24 @@ void BookForm::runSearch() {
 }
 
 void BookForm::showNotice(bool noMatch) {
-    if (!noAl_)
+    if (!noAl_) {
         noAl_ = new NoAl;
+        takeKeysFrom(noAl_);
+    }
     noAl_->Picture1()->setVisible(noMatch);
+    noAl_->setSearchedValue(name_.NameValue());
     noAl_->showWindow(this);
 }
 
 // An open results window is laid out anew, so its rows always belong to the
 // value beside them.
 void BookForm::showResults() {
-    if (results_)
+    if (results_) {
         results_->LoadRows();
-    else
+    } else {
         results_ = new ResultsForm(search_);
+        takeKeysFrom(results_);
+    }
     results_->showWindow();
     results_->CodeL()->setText(QString::number(name_.NameValue()));
     describeValue(results_->CodeL(), name_.NameValue());

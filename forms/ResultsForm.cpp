@@ -3,6 +3,7 @@
 #include "assets/designs.h"
 #include "assets/vowelled_names.h"
 #include "forms/Accessibility.h"
+#include "platform/keys.h"
 #include "platform/units.h"
 
 #include <QClipboard>
@@ -204,8 +205,15 @@ void ResultsForm::CopyNames() const {
     QGuiApplication::clipboard()->setMimeData(both);
 }
 
+bool ResultsForm::ownsKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Escape ||
+           platform::clipboardCommand(event) == platform::KeyCommand::Copy;
+}
+
 void ResultsForm::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy))
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else if (platform::clipboardCommand(*event) == platform::KeyCommand::Copy)
         CopyNames();
     else
         PictureBox::keyPressEvent(event);

@@ -24,6 +24,10 @@ public:
     // Shows the window at its place, without blocking the main window.
     void showWindow();
 
+    // The keys this window keeps for itself: Escape and the copy keys. The
+    // main window takes the others, which act on the name.
+    static bool ownsKey(const QKeyEvent& event);
+
     QLabel* CodeL() const;
     platform::PictureBox* BPic() const;
     platform::PictureBox* Hpic() const;
@@ -33,7 +37,8 @@ public:
     platform::PictureBox* NamePic1(int i) const;
 
 protected:
-    // Ctrl+C copies the Names: as text for a document, as the page for a chat.
+    // Ctrl+C copies the Names: as text for a document, as the page for a
+    // chat; Escape closes the window.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

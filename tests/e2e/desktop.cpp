@@ -39,9 +39,11 @@ Desktop::Desktop(QSize screen) {
 }
 
 Desktop::~Desktop() {
-    if (program_ && program_->state() != QProcess::NotRunning) {
-        program_->kill();
-        program_->waitForFinished(3000);
+    for (QProcess* process : {program_.get(), windowManager_.get()}) {
+        if (process && process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
     }
     if (xvfb_) {
         xvfb_->terminate();
@@ -73,6 +75,31 @@ bool Desktop::startProgram(const QStringList& settings) {
     program_->setProcessChannelMode(QProcess::ForwardedChannels);
     program_->start();
     return program_->waitForStarted(5000);
+}
+
+// Openbox says it manages the screen by the root window's supporting-WM mark.
+bool Desktop::startWindowManager() {
+    windowManager_ = std::make_unique<QProcess>();
+    windowManager_->setProcessEnvironment(environment());
+    windowManager_->setStandardOutputFile(QProcess::nullDevice());
+    windowManager_->setStandardErrorFile(QProcess::nullDevice());
+    windowManager_->start(QStringLiteral("openbox"), {"--sm-disable"});
+    if (!windowManager_->waitForStarted(5000))
+        return false;
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && windowManager_->state() == QProcess::Running) {
+        if (run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                .contains(QStringLiteral("window id")))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+bool Desktop::setKeyboardLayout(const QString& layout) {
+    run(QStringLiteral("setxkbmap"), {"-layout", layout});
+    const QStringList query = run(QStringLiteral("setxkbmap"), {"-query"}).split('\n');
+    return query.contains(QStringLiteral("layout:     ") + layout);
 }
 
 int Desktop::waitForExit(int milliseconds) {

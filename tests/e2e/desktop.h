@@ -1,5 +1,6 @@
 // A real desktop for end-to-end tests: its own Xvfb on a display it picks, no
-// window manager (so every window sits exactly where it places itself), the
+// window manager unless a test starts one (so every window sits exactly where
+// it places itself), the
 // real program started in it, xdotool for the user's hands and screenshots for
 // the user's eyes. A stand-in `xdg-open` first on PATH records every web page
 // the program opens, so no browser starts.
@@ -26,6 +27,11 @@ public:
     // Starts the program, with settings such as "QT_SCALE_FACTOR=2" added
     // to its environment; false when it could not be started.
     bool startProgram(const QStringList& settings = {});
+    // Openbox, as a user's desktop has a window manager; false when it did
+    // not come up.
+    bool startWindowManager();
+    // The keyboard layout, as `setxkbmap LAYOUT` sets it ("ara", "pk").
+    bool setKeyboardLayout(const QString& layout);
     // Waits for the program to end; its exit status, or -1 if it did not end.
     int waitForExit(int milliseconds);
     bool programRunning() const;
@@ -66,6 +72,7 @@ public:
 
 private:
     std::unique_ptr<QProcess> xvfb_;
+    std::unique_ptr<QProcess> windowManager_;
     std::unique_ptr<QProcess> program_;
     StandInBrowser browser_;
     int display_ = -1;
