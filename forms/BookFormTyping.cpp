@@ -84,9 +84,10 @@ void BookForm::takeKeysFrom(QWidget* window) {
 }
 
 // An input method sends whole words at once; what it is still composing is
-// not the user's yet.
+// not the user's yet. Text committed under Ctrl or Alt came from a chord.
 void BookForm::inputMethodEvent(QInputMethodEvent* event) {
-    typeKeys(event->commitString());
+    if (!platform::commandHeld())
+        typeKeys(event->commitString());
     event->accept();
 }
 

@@ -182,8 +182,7 @@ platform::PictureBox* ResultsForm::ObtainBox(std::string_view array, int i) {
     return made;
 }
 
-// The rows are those shown, which a later search without matches leaves as
-// they are; so is the value beside them.
+// The rows shown, and the value beside them.
 QString ResultsForm::NamesText() const {
     QStringList lines{CodeL()->text()};
     for (std::size_t r = 0; r < rows_.size(); ++r) {

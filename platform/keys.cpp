@@ -1,5 +1,6 @@
 #include "platform/keys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -52,14 +53,25 @@ KeyCommand clipboardCommand(const QKeyEvent& event) {
     return KeyCommand::None;
 }
 
-bool isCommandChord(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers held = event.modifiers();
+namespace {
+
+bool isChord(Qt::KeyboardModifiers held) {
 #if defined(Q_OS_WIN)
     // Windows reports AltGr, which types letters on many layouts, as Ctrl+Alt.
     if (held.testFlags(Qt::ControlModifier | Qt::AltModifier))
         return false;
 #endif
     return held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+} // namespace
+
+bool isCommandChord(const QKeyEvent& event) {
+    return isChord(event.modifiers());
+}
+
+bool commandHeld() {
+    return isChord(QGuiApplication::queryKeyboardModifiers());
 }
 
 } // namespace tt::platform

@@ -18,4 +18,9 @@ KeyCommand clipboardCommand(const QKeyEvent& event);
 // whatever text the layout gives it (Ctrl+B on an Arabic layout sends لا).
 bool isCommandChord(const QKeyEvent& event);
 
+// Whether Ctrl, Alt or the logo key is held now, for text that arrives
+// without its key: X's compose table sends a layout's two-letter key (لا on
+// the Arabic B) as an input method's text, Ctrl or not.
+bool commandHeld();
+
 } // namespace tt::platform

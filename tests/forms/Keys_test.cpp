@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -81,6 +82,24 @@ INSTANTIATE_TEST_SUITE_P(
         Chord{"CtrlShiftC", 0x0626, Qt::ControlModifier | Qt::ShiftModifier, KeyC, u"\u0626"},
         Chord{"LogoKeyB", 0x0644, Qt::MetaModifier, KeyB, u"\u0644\u0627"}),
     [](const auto& p) { return std::string(p.param.title); });
+
+// X's compose table sends the Arabic B key's لا as an input method's text.
+TEST_F(Keys, InputMethodTextUnderCtrlOrAltTypesNothing) {
+    QWindow* window = form->windowHandle();
+    for (const auto& [key, modifier] : {std::pair{Qt::Key_Control, Qt::ControlModifier},
+                                        std::pair{Qt::Key_Alt, Qt::AltModifier}}) {
+        QTest::keyPress(window, key, modifier);
+        QInputMethodEvent chord;
+        chord.setCommitString(QStringLiteral("\u0644\u0627"));
+        QCoreApplication::sendEvent(form.get(), &chord);
+        QTest::keyRelease(window, key, Qt::NoModifier);
+        EXPECT_EQ(value(), 0) << "with " << key;
+    }
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("\u0644\u0627"));
+    QCoreApplication::sendEvent(form.get(), &typed);
+    EXPECT_EQ(value(), 31);
+}
 
 // Arabic ؤ and ر sit on C and V; the Urdu layout has چ and ط there.
 class CopyAndPasteByTheKey : public Keys,

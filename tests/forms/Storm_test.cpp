@@ -455,8 +455,16 @@ protected:
         case 1: {
             const QString text = someText(6);
             note("type \"" + text.toStdString() + "\"" + to);
-            typeInto(window->windowHandle(), text);
-            typed(window, text);
+            // A key can put its window away (a notice goes with the first key
+            // that reaches the name): the rest of the text has nowhere to go.
+            QString delivered;
+            for (const QChar c : text) {
+                if (!window->isVisible() || !window->windowHandle())
+                    break;
+                typeInto(window->windowHandle(), QString(c));
+                delivered += c;
+            }
+            typed(window, delivered);
             break;
         }
         case 2: {
