@@ -2,8 +2,10 @@
 #include "assets/identity.h"
 
 #include "forms/Accessibility.h"
+#include "forms/Guidance.h"
 #include "platform/services.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tt::forms {
@@ -16,6 +18,7 @@ Aboutfrm::Aboutfrm() {
     setWindowIcon(QIcon(platform::Picture("Icon")));
     controls_ = platform::buildControls(this, design);
     describeControls(this, controls_, design.name);
+    markClickable(this, controls_, design.name);
     platform::placeWindow(this, design);
     const platform::ImageList frames("AniL");
     for (int n = 1; n <= FrameCount; ++n)
@@ -43,6 +46,13 @@ void Aboutfrm::showWindow() {
     show();
     raise();
     activateWindow();
+}
+
+void Aboutfrm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        hide();
+    else
+        PictureBox::keyPressEvent(event);
 }
 
 void Aboutfrm::showEvent(QShowEvent* event) {

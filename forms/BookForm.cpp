@@ -3,6 +3,7 @@
 
 #include "forms/Accessibility.h"
 #include "forms/AllPics.h"
+#include "forms/Guidance.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
 #include "platform/lostwindows.h"
@@ -39,6 +40,7 @@ BookForm::BookForm() : pointerSource_([] { return QCursor::pos(); }) {
     platform::setupWindow(this, design);
     controls_ = platform::buildControls(this, design);
     describeControls(this, controls_, design.name);
+    markClickable(this, controls_, design.name);
     platform::placeWindow(this, design);
     Initialize();
     Load();
@@ -49,6 +51,7 @@ BookForm::BookForm() : pointerSource_([] { return QCursor::pos(); }) {
     // Without its main window the program could not go on: a main window
     // destroyed from outside ends it as the close button does.
     platform::whenDestroyedFromOutside(this, [this] { endWithWebPage(); });
+    showFirstUseHint();
 }
 
 BookForm::~BookForm() {

@@ -7,6 +7,7 @@
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
+#include <QLabel>
 #include <QPoint>
 #include <QPointer>
 #include <functional>
@@ -38,6 +39,12 @@ public:
     ResultsForm* resultsWindow() const;
     platform::IntervalTimer& Timer1() { return timer1_; }
     platform::IntervalTimer& Timer2() { return timer2_; }
+    // The hint on the empty right panel, until a tab opens (nullptr after).
+    QLabel* firstUseHint() const { return hint_; }
+    // The word about Latin letters by the strip, while it shows (nullptr after).
+    QLabel* latinLettersHint() const { return latinHint_; }
+    // The name's value under the keyboard, shown while the name has letters.
+    QLabel* liveValue() const { return liveValue_; }
     // Page boxes of the section opened last; 0 before any section was opened.
     int PageCount() const { return pageCount_; }
     bool ScrollUp() const { return scrollUp_; }
@@ -54,6 +61,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void hideEvent(QHideEvent* event) override;
+    // Keys typed in the results window or a notice that act on the name.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The shell: start-up, dragging, window buttons, the end.
@@ -100,14 +109,23 @@ private:
     void showResults();
     // The keyboard and the clipboard.
     void acceptTyping();
+    bool actOnKey(const QKeyEvent& event);
+    std::function<void()> nameAction(const QKeyEvent& event);
+    void typeTyped(const QString& text);
     void typeText(const QString& text);
     void typeKeys(const std::vector<int>& keys);
     void deleteNewestLetter();
+    QString nameText() const;
     void copyName() const;
     // Pasting a name from the clipboard.
     void pasteName();
     void takePastedKeys(const std::vector<int>& keys);
     void showPasteHint();
+    void takeKeysFrom(QWidget* window);
+    // What shows a newcomer the way.
+    void showFirstUseHint();
+    void showValue();
+    void sayArabicLetters();
     platform::PictureBox* slot(int s) const { return controls_.box("nDigits", s); }
     platform::PictureBox* key(int k) const { return controls_.box("Digits", k); }
     platform::PictureBox* box(std::string_view name) const { return controls_.box(name); }
@@ -121,6 +139,10 @@ private:
     std::unique_ptr<AllPics> allPics_;
     QPointer<NoAl> noAl_;
     QPointer<ResultsForm> results_;
+    QPointer<QLabel> hint_;
+    QPointer<QLabel> latinHint_;
+    QLabel* liveValue_ = nullptr;
+    bool saidArabicLetters_ = false;
 
     float DragX = 0, DragY = 0;
     float PointerX = 0, PointerY = 0;

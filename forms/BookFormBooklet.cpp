@@ -47,7 +47,9 @@ void BookForm::connectBooklet() {
     connect(&timer1_, &platform::IntervalTimer::tick, this, &BookForm::Timer1Timer);
 }
 
+// Every tab comes here, so the first-use hint goes with the first one opened.
 void BookForm::Selection(PictureBox* mPic, int mIndex) {
+    delete hint_.data();
     const char* tabs[] = {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"};
     for (int t = 0; t < 5; ++t)
         box(tabs[t])->setPicture(OptList().picture(2 * t + 1));

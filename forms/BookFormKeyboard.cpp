@@ -28,6 +28,7 @@ void BookForm::connectKeyboard() {
         connect(key(k), &PictureBox::clicked, this, [this, k] { DigitsClick(k); });
         connect(key(k), &PictureBox::mouseMove, this, [this, k] { DigitsMouseMove(k); });
         describeKey(key(k), k);
+        key(k)->setCursor(Qt::PointingHandCursor);
     }
     // A tip stands where the pointer is when it rests on the middle of its
     // key; it must not swallow the click meant for the key.
@@ -45,6 +46,7 @@ void BookForm::connectKeyboard() {
     connect(box("MovLeft"), &PictureBox::clicked, this, &BookForm::MovLeftClick);
     connect(box("FindBtn"), &PictureBox::mouseDown, this, &BookForm::FindBtnMouseDown);
     connect(box("FindBtn"), &PictureBox::mouseUp, this, &BookForm::FindBtnMouseUp);
+    showValue();
 }
 
 // The slot shows the key's own picture object, so the letter it holds can
@@ -93,8 +95,11 @@ void BookForm::ArrangeChr() {
         if (PictureBox* s = slot(i)) {
             platform::setLeft(s, FirstInView + SlotSpacing * p);
             describeSlot(s, i, name_.FindPic(i));
+            // A letter in the strip is deleted by a click; an empty slot does nothing.
+            s->setCursor(i < name_.LetterCount() ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
     }
+    showValue();
 }
 
 void BookForm::MovRightClick() {
@@ -148,8 +153,13 @@ void BookForm::FindBtnMouseUp() {
     runSearch();
 }
 
+// A search that finds nothing closes the results of an earlier one, so no
+// value stays on screen that is not the name's.
 void BookForm::runSearch() {
-    switch (search_.FindNames(name_.NameValue())) {
+    const SearchOutcome outcome = search_.FindNames(name_.NameValue());
+    if (outcome != SearchOutcome::Matches && results_)
+        results_->close();
+    switch (outcome) {
     case SearchOutcome::EmptyName:
         showNotice(false);
         break;
@@ -172,8 +182,10 @@ void BookForm::showNotice(bool noMatch) {
                 noAl_ = nullptr;
             gone->deleteLater();
         });
+        takeKeysFrom(noAl_);
     }
     noAl_->Picture1()->setVisible(noMatch);
+    noAl_->setSearchedValue(name_.NameValue());
     noAl_->showWindow(this);
 }
 
@@ -183,10 +195,12 @@ void BookForm::showNotice(bool noMatch) {
 void BookForm::showResults() {
     if (results_ && results_->closing())
         results_ = nullptr;
-    if (results_)
+    if (results_) {
         results_->LoadRows();
-    else
+    } else {
         results_ = new ResultsForm(search_);
+        takeKeysFrom(results_);
+    }
     results_->showWindow();
     results_->CodeL()->setText(QString::number(name_.NameValue()));
     describeValue(results_->CodeL(), name_.NameValue());

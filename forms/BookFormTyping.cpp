@@ -2,9 +2,14 @@
 // by an input method or pasted from a message goes into the strip letter by
 // letter as the key clicks put it there; Backspace and Return stand for the
 // strip's deletion and the find button; the name can be copied out as text.
+// The same keys typed in the results window or a notice act on the name too.
 #include "forms/BookForm.h"
 
+#include "core/typing.h"
+#include "forms/NoAl.h"
+#include "forms/ResultsForm.h"
 #include "forms/TextLetters.h"
+#include "platform/keys.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,26 +25,83 @@ void BookForm::acceptTyping() {
 }
 
 void BookForm::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste))
-        pasteName();
-    else if (event->matches(QKeySequence::Copy))
-        copyName();
-    else if (event->key() == Qt::Key_Backspace)
-        deleteNewestLetter();
-    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        runSearch();
-    else if (!event->text().isEmpty())
-        typeText(event->text());
+    if (actOnKey(*event))
+        event->accept();
     else
-        return PictureBox::keyPressEvent(event);
-    event->accept();
+        PictureBox::keyPressEvent(event);
+}
+
+// A notice in front goes with the key that dismisses it, or with the first
+// key that acts on the name, so the user sees the strip change.
+bool BookForm::actOnKey(const QKeyEvent& event) {
+    if (noAl_ && noAl_->isVisible() && NoAl::dismisses(event)) {
+        noAl_->hide();
+        return true;
+    }
+    const std::function<void()> action = nameAction(event);
+    if (!action)
+        return false;
+    if (noAl_)
+        noAl_->hide();
+    action();
+    return true;
+}
+
+// What the key does to the name, or nothing. Copy and paste go by the
+// physical key, and a chord (Ctrl, Alt) never types its layout's letters.
+std::function<void()> BookForm::nameAction(const QKeyEvent& event) {
+    switch (platform::clipboardCommand(event)) {
+    case platform::KeyCommand::Paste:
+        return [this] { pasteName(); };
+    case platform::KeyCommand::Copy:
+        return [this] { copyName(); };
+    case platform::KeyCommand::None:
+        break;
+    }
+    if (platform::isCommandChord(event))
+        return {};
+    if (event.key() == Qt::Key_Backspace)
+        return [this] { deleteNewestLetter(); };
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return [this] { runSearch(); };
+    if (event.text().isEmpty() || !event.text().front().isPrint())
+        return {};
+    return [this, text = event.text()] { typeTyped(text); };
+}
+
+// The results window keeps its copy and Escape; a notice its dismissing keys.
+bool BookForm::eventFilter(QObject* watched, QEvent* event) {
+    const bool results = watched == results_.data();
+    if (event->type() != QEvent::KeyPress || (!results && watched != noAl_.data()))
+        return PictureBox::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (results ? ResultsForm::ownsKey(key) : NoAl::dismisses(key))
+        return false;
+    return actOnKey(key);
+}
+
+void BookForm::takeKeysFrom(QWidget* window) {
+    window->installEventFilter(this);
 }
 
 // An input method sends whole words at once; what it is still composing is
-// not the user's yet.
+// not the user's yet. Text committed under Ctrl or Alt came from a chord.
 void BookForm::inputMethodEvent(QInputMethodEvent* event) {
-    typeText(event->commitString());
+    if (!platform::commandHeld())
+        typeTyped(event->commitString());
     event->accept();
+}
+
+// Typed, not pasted: Latin letters mean a Latin keyboard, which the user is
+// told once.
+void BookForm::typeTyped(const QString& text) {
+    typeText(text);
+    for (const QChar c : text) {
+        if (c.isLetter() && c.script() == QChar::Script_Latin) {
+            sayArabicLetters();
+            return;
+        }
+    }
 }
 
 // An input method opens its candidate list by the strip, where the letters
@@ -80,11 +142,17 @@ void BookForm::deleteNewestLetter() {
     deleteLetter(name_.LetterCount() - 1);
 }
 
-// The letters as the keys show them; an empty name leaves the clipboard alone.
-void BookForm::copyName() const {
+// The letters as the keys show them.
+QString BookForm::nameText() const {
     QString text;
     for (int s = 0; s < name_.LetterCount(); ++s)
         text += QString::fromUtf8(Letters()[static_cast<std::size_t>(name_.FindPic(s))].arabic);
+    return text;
+}
+
+// An empty name leaves the clipboard alone.
+void BookForm::copyName() const {
+    const QString text = nameText();
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
 }

@@ -1,17 +1,71 @@
 #include "forms/NoAl.h"
 
 #include "assets/designs.h"
+#include "assets/guidance.h"
 #include "forms/Accessibility.h"
+#include "forms/Guidance.h"
+#include "platform/keys.h"
+
+#include <QKeyEvent>
 
 namespace tt::forms {
+
+namespace {
+
+// Under the notice's warning sign, right of its text.
+const QRect ValuePlace(304, 54, 58, 60);
+const QColor ValueColour(0xD0, 0x58, 0x00); // the notice's own lettering
+constexpr double ValuePoints = 9.75;
+
+} // namespace
 
 NoAl::NoAl() {
     setupWindow(this, assets::NoAlDesign());
     controls_ = platform::buildControls(this, assets::NoAlDesign());
     describeControls(this, controls_, assets::NoAlDesign().name);
+    markClickable(this, controls_, assets::NoAlDesign().name);
+    // The value is part of the notice: a click on it dismisses the notice too.
+    value_ = new QLabel(Picture1());
+    value_->setFont(platform::labelFont(ValuePoints, true));
+    QPalette palette = value_->palette();
+    palette.setColor(QPalette::WindowText, ValueColour);
+    value_->setPalette(palette);
+    value_->setGeometry(ValuePlace);
+    value_->setAlignment(Qt::AlignCenter);
+    value_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Dismissing only hides: the next search shows the same window again.
     connect(Picture1(), &platform::PictureBox::clicked, this, &QWidget::hide);
     connect(Picture2(), &platform::PictureBox::clicked, this, &QWidget::hide);
+}
+
+void NoAl::setSearchedValue(int value) {
+    auto text = [value](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), std::ssize(utf8)).arg(value);
+    };
+    value_->setText(text(assets::SearchedValue));
+    value_->setAccessibleName(value_->text());
+    Picture1()->setAccessibleDescription(text(assets::SearchedValueDescription));
+}
+
+bool NoAl::dismisses(const QKeyEvent& event) {
+    if (platform::isCommandChord(event))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void NoAl::keyPressEvent(QKeyEvent* event) {
+    if (dismisses(*event))
+        hide();
+    else
+        PictureBox::keyPressEvent(event);
 }
 
 platform::PictureBox* NoAl::Picture1() const {

@@ -1,8 +1,11 @@
-// The notice window: "no Name found" (Picture1) over "choose your letters"
-// (Picture2). A click on either dismisses it.
+// The notice window: "no Name found" (Picture1), with the value searched, over
+// "choose your letters" (Picture2). A click on either dismisses it, and so do
+// Escape, Return and Space.
 #pragma once
 
 #include "platform/windowing.h"
+
+#include <QLabel>
 
 namespace tt::forms {
 
@@ -13,11 +16,21 @@ public:
 
     platform::PictureBox* Picture1() const;
     platform::PictureBox* Picture2() const;
+    // The value the no-match notice says it searched.
+    QLabel* valueLabel() const { return value_; }
+    void setSearchedValue(int value);
     // Shows the window centred over its owner, without blocking it.
     void showWindow(const QWidget* owner);
 
+    // Whether the key dismisses a notice.
+    static bool dismisses(const QKeyEvent& event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     platform::Controls controls_;
+    QLabel* value_ = nullptr;
 };
 
 } // namespace tt::forms

@@ -3,6 +3,7 @@
 #include "assets/designs.h"
 #include "assets/vowelled_names.h"
 #include "forms/Accessibility.h"
+#include "platform/keys.h"
 #include "platform/lostwindows.h"
 #include "platform/units.h"
 
@@ -180,8 +181,7 @@ platform::PictureBox* ResultsForm::ObtainBox(std::string_view array, int i) {
     return made;
 }
 
-// The rows are those shown, which a later search without matches leaves as
-// they are; so is the value beside them.
+// The rows shown, and the value beside them.
 QString ResultsForm::NamesText() const {
     QStringList lines{CodeL()->text()};
     for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -203,8 +203,15 @@ void ResultsForm::CopyNames() const {
     QGuiApplication::clipboard()->setMimeData(both);
 }
 
+bool ResultsForm::ownsKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Escape ||
+           platform::clipboardCommand(event) == platform::KeyCommand::Copy;
+}
+
 void ResultsForm::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy))
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else if (platform::clipboardCommand(*event) == platform::KeyCommand::Copy)
         CopyNames();
     else
         PictureBox::keyPressEvent(event);

@@ -27,6 +27,10 @@ public:
     // from outside. It deletes itself as soon as the program is idle.
     bool closing() const { return closing_; }
 
+    // The keys this window keeps for itself: Escape and the copy keys. The
+    // main window takes the others, which act on the name.
+    static bool ownsKey(const QKeyEvent& event);
+
     QLabel* CodeL() const;
     platform::PictureBox* BPic() const;
     platform::PictureBox* Hpic() const;
@@ -36,7 +40,8 @@ public:
     platform::PictureBox* NamePic1(int i) const;
 
 protected:
-    // Ctrl+C copies the Names: as text for a document, as the page for a chat.
+    // Ctrl+C copies the Names: as text for a document, as the page for a
+    // chat; Escape closes the window.
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

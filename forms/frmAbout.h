@@ -14,6 +14,10 @@ public:
     // Shows the window centred on the screen, on top of the About box.
     void showWindow();
 
+protected:
+    // Escape hides the window, as a click on it does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void Form_Click();
 };

@@ -58,14 +58,8 @@ Desktop::Desktop(QSize screen, bool windowManager, int panelHeight) : Desktop(sc
             QThread::msleep(50);
         return done();
     };
-    if (windowManager) {
-        windowManager_ = helper(QStringLiteral("openbox"), {});
-        // A window manager names itself on the root window once it runs.
-        if (!waitFor([this] {
-                return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-            }))
-            return;
-    }
+    if (windowManager && !startWindowManager())
+        return;
     if (panelHeight > 0) {
         // Debian's python3, the one python3-xlib is installed for.
         panel_ = helper(QStringLiteral("/usr/bin/python3"),
@@ -81,11 +75,7 @@ Desktop::Desktop(QSize screen, bool windowManager, int panelHeight) : Desktop(sc
 }
 
 Desktop::~Desktop() {
-    if (program_ && program_->state() != QProcess::NotRunning) {
-        program_->kill();
-        program_->waitForFinished(3000);
-    }
-    for (auto* helper : {panel_.get(), windowManager_.get()})
+    for (auto* helper : {program_.get(), panel_.get(), windowManager_.get()})
         if (helper && helper->state() != QProcess::NotRunning) {
             helper->kill();
             helper->waitForFinished(3000);
@@ -120,6 +110,31 @@ bool Desktop::startProgram(const QStringList& settings) {
     program_->setProcessChannelMode(QProcess::ForwardedChannels);
     program_->start();
     return program_->waitForStarted(5000);
+}
+
+// Openbox says it manages the screen by the root window's supporting-WM mark.
+bool Desktop::startWindowManager() {
+    windowManager_ = std::make_unique<QProcess>();
+    windowManager_->setProcessEnvironment(environment());
+    windowManager_->setStandardOutputFile(QProcess::nullDevice());
+    windowManager_->setStandardErrorFile(QProcess::nullDevice());
+    windowManager_->start(QStringLiteral("openbox"), {"--sm-disable"});
+    if (!windowManager_->waitForStarted(5000))
+        return false;
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && windowManager_->state() == QProcess::Running) {
+        if (run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                .contains(QStringLiteral("window id")))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+bool Desktop::setKeyboardLayout(const QString& layout) {
+    run(QStringLiteral("setxkbmap"), {"-layout", layout});
+    const QStringList query = run(QStringLiteral("setxkbmap"), {"-query"}).split('\n');
+    return query.contains(QStringLiteral("layout:     ") + layout);
 }
 
 int Desktop::waitForExit(int milliseconds) {

@@ -31,6 +31,11 @@ public:
     // Starts the program, with settings such as "QT_SCALE_FACTOR=2" added
     // to its environment; false when it could not be started.
     bool startProgram(const QStringList& settings = {});
+    // Openbox, as a user's desktop has a window manager; false when it did
+    // not come up.
+    bool startWindowManager();
+    // The keyboard layout, as `setxkbmap LAYOUT` sets it ("ara", "pk").
+    bool setKeyboardLayout(const QString& layout);
     // Waits for the program to end; its exit status, or -1 if it did not end.
     int waitForExit(int milliseconds);
     bool programRunning() const;

@@ -140,15 +140,19 @@ TEST_F(Program, NoticesForAnEmptyNameAndForANameWithoutMatchesGoOnAClick) {
         return showsPicture(s, picture("NoAl/2"), x, y);
     })) << saved("empty-name");
 
+    // The no-match notice, with the value it searched written under its
+    // warning sign, right of its text.
     typeKey(Alif);
     clickFind();
+    const QRect text(0, 0, 304, 119), underSign(304, 54, 60, 60);
+    const QPoint at(x, y);
     EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
-        return showsPicture(s, picture("NoAl/1"), x, y);
+        return showsPart(s, "NoAl/1", text, at) && !showsPart(s, "NoAl/1", underSign, at);
     })) << saved("no-match");
 
     desktop.click(x + 100, y + 60);
-    EXPECT_TRUE(desktop.waitUntil(
-        [&](const QImage& s) { return !showsPicture(s, picture("NoAl/1"), x, y); }));
+    EXPECT_TRUE(
+        desktop.waitUntil([&](const QImage& s) { return !showsPart(s, "NoAl/1", text, at); }));
 }
 
 TEST_F(Program, DeletingALetterAsksFirstAndTheStripClosesUp) {

@@ -316,6 +316,33 @@ INSTANTIATE_TEST_SUITE_P(Points, ProgrammerClick,
                          testing::Values(QPoint(0, 0), QPoint(229, 99), QPoint(457, 197),
                                          QPoint(400, 60)));
 
+// Escape hides each About window as a click does; other keys leave it up.
+TEST_F(AboutProgrammer, EscapeHidesIt) {
+    window.showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(fake.webPages.isEmpty());
+}
+
+TEST_F(AboutBox, EscapeHidesIt) {
+    showAndWait();
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_TRUE(box.isVisible());
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(fake.webPages.isEmpty());
+}
+
+// Whatever acts on a click shows the pointing hand; the background does too,
+// as a click on it hides the box.
+TEST_F(AboutBox, TheWebAddressShowsAPointingHand) {
+    EXPECT_EQ(box.Label1()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(box.Picture1()->cursor().shape(), Qt::PointingHandCursor);
+}
+
 // The About windows as the main window's About button opens them.
 class AboutWindows : public FakeServicesFixture {
 protected:

@@ -28,12 +28,21 @@ TEST_F(BookFormTest, StartsWithNoSectionOpenAndThePlainViewport) {
     EXPECT_FALSE(form->Timer1().running());
     EXPECT_FALSE(form->Timer2().running());
 
+    // Plain light blue around the first-use hint, whose text lies on the
+    // viewport without a background of its own.
     const QImage viewport = seen(box("Pictures"));
     EXPECT_EQ(viewport.size(), QSize(305, 393));
+    ASSERT_NE(form->firstUseHint(), nullptr);
+    const QRect hint = form->firstUseHint()->geometry();
     const QRgb lightBlue = qRgb(0xB0, 0xDF, 0xFF);
-    for (int y = 0; y < viewport.height(); y += 7)
-        for (int x = 0; x < viewport.width(); x += 7)
+    for (int y = 0; y < viewport.height(); y += 7) {
+        for (int x = 0; x < viewport.width(); x += 7) {
+            if (hint.contains(x, y))
+                continue;
             ASSERT_EQ(viewport.pixel(x, y), lightBlue) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(viewport.pixel(hint.bottomLeft()), lightBlue);
 }
 
 struct TabLook {

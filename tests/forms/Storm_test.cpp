@@ -422,10 +422,19 @@ protected:
         QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, text, modifiers);
     }
 
-    // Letters reach the name only in the main window, as a click on their
-    // key would put them there.
+    // Keys typed in the main window, the results window or a notice reach
+    // the name; the About windows keep theirs.
+    bool reachesName(const QWidget* window) const {
+        return window == form() || window == form()->resultsWindow() ||
+               window == form()->noticeWindow();
+    }
+    bool noticeShown() const {
+        return form()->noticeWindow() && form()->noticeWindow()->isVisible();
+    }
+
+    // Letters reach the name as a click on their key would put them there.
     void typed(QWidget* window, const QString& text) {
-        if (window != form())
+        if (!reachesName(window))
             return;
         const QList<uint> characters = text.toUcs4();
         for (int k : tt::KeysOfText(std::u32string(characters.begin(), characters.end()))) {
@@ -447,8 +456,16 @@ protected:
         case 1: {
             const QString text = someText(6);
             note("type \"" + text.toStdString() + "\"" + to);
-            typeInto(window->windowHandle(), text);
-            typed(window, text);
+            // A key can put its window away (a notice goes with the first key
+            // that reaches the name): the rest of the text has nowhere to go.
+            QString delivered;
+            for (const QChar c : text) {
+                if (!window->isVisible() || !window->windowHandle())
+                    break;
+                typeInto(window->windowHandle(), QString(c));
+                delivered += c;
+            }
+            typed(window, delivered);
             break;
         }
         case 2: {
@@ -468,7 +485,7 @@ protected:
         case 3:
             note("Backspace" + to);
             sendKey(window, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-            if (window == form() && !run->name.empty()) {
+            if (reachesName(window) && !run->name.empty()) {
                 run->name.pop_back();
                 run->scroll = 0;
                 run->keyboardOpened = true;
@@ -478,9 +495,11 @@ protected:
         case 4: {
             const bool enter = chance(2) == 0;
             note(std::string(enter ? "Enter" : "Return") + to);
+            // A notice in front takes the key to go away.
+            const bool searches = reachesName(window) && !noticeShown();
             sendKey(window, enter ? Qt::Key_Enter : Qt::Key_Return, Qt::NoModifier,
                     QStringLiteral("\r"));
-            if (window == form())
+            if (searches)
                 searched(*run);
             break;
         }
@@ -489,12 +508,13 @@ protected:
             run->clipboardBefore = QStringLiteral("before the copy");
             clipboard->setText(run->clipboardBefore);
             sendKey(window, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
-            if (window == form())
+            if (window == form()->resultsWindow())
+                run->copied = ProgramRun::Copied::Results;
+            else if (reachesName(window))
                 run->copied =
                     run->name.empty() ? ProgramRun::Copied::Untouched : ProgramRun::Copied::Name;
             else
-                run->copied = window == form()->resultsWindow() ? ProgramRun::Copied::Results
-                                                                : ProgramRun::Copied::Untouched;
+                run->copied = ProgramRun::Copied::Untouched;
             break;
         }
     }
@@ -832,6 +852,9 @@ protected:
 
     // The results window shows the matches of the value it carries.
     void checkResults() {
+        // A search without matches closes the window; it goes at the next turn
+        // of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         tt::forms::ResultsForm* results = form()->resultsWindow();
         if (!results)
             return;

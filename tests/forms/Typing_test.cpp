@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <ostream>
 #include <vector>
 
@@ -123,9 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"ArabicFatima", QStringLiteral("فاطمة"), {16, 0, 8, 12, 4}}),
     [](const auto& p) { return std::string(p.param.title); });
 
+// Latin letters also change nothing, but open the panel to say why (Guidance_test).
 TEST_F(Typing, TextWithoutALetterChangesNothing) {
     const StripState before = stripOf(*form);
-    typeInto(form->windowHandle(), QStringLiteral("Bilal 63, \u064E\u0651!"));
+    typeInto(form->windowHandle(), QStringLiteral(" 63, \u064E\u0651!"));
     paste(QStringLiteral("no letters here 123"));
     EXPECT_EQ(stripOf(*form), before);
     EXPECT_TRUE(box("picFind")->isHidden());
@@ -321,19 +323,38 @@ TEST_F(Typing, TheWindowTakesInputMethodText) {
     EXPECT_EQ(stripOf(*form), clicked({1, 11, 0, 11}));
 }
 
-// A later search without a match leaves the window and its copy as they were.
-TEST_F(Typing, ResultsCopyTheirOwnSearchAfterASearchWithoutMatches) {
+// A later search that finds nothing closes the earlier results, so no value
+// stays on screen that is not the name's; the next match opens a new window.
+class SearchWithoutMatches : public Typing, public testing::WithParamInterface<const char16_t*> {};
+
+TEST_P(SearchWithoutMatches, ClosesTheEarlierResults) {
+    typeInto(form->windowHandle(), QStringLiteral("بلال"));
+    press(Qt::Key_Return);
+    const QPointer<tt::forms::ResultsForm> earlier = form->resultsWindow();
+    ASSERT_TRUE(earlier && earlier->isVisible());
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Backspace);
+    typeInto(form->windowHandle(), QString::fromUtf16(GetParam()));
+    press(Qt::Key_Return);
+    ASSERT_EQ(form->nameSearch().MatchCount, 0);
+    EXPECT_TRUE(form->noticeWindow()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(earlier.isNull() || !earlier->isVisible());
+    EXPECT_EQ(form->resultsWindow(), nullptr);
+
+    press(Qt::Key_Escape); // the notice goes
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Backspace);
     typeInto(form->windowHandle(), QStringLiteral("بلال"));
     press(Qt::Key_Return);
     ASSERT_NE(form->resultsWindow(), nullptr);
-    for (int i = 0; i < 4; ++i)
-        press(Qt::Key_Backspace);
-    typeInto(form->windowHandle(), QStringLiteral("ا"));
-    press(Qt::Key_Return);
-    ASSERT_EQ(form->nameSearch().MatchCount, 0);
-    QTest::keyClick(form->resultsWindow()->windowHandle(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("63\n(1 ")));
+    EXPECT_EQ(form->resultsWindow()->CodeL()->text(), QStringLiteral("63"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, SearchWithoutMatches, testing::Values(u"ا", u""),
+                         [](const auto& p) {
+                             return std::string(*p.param ? "NoMatch" : "EmptyName");
+                         });
 
 } // namespace
 

@@ -1,0 +1,44 @@
+#include "forms/Guidance.h"
+
+#include "assets/designs.h"
+#include "assets/guidance.h"
+
+namespace tt::forms {
+
+void markClickable(QWidget* window, const platform::Controls& controls,
+                   std::string_view windowName) {
+    for (const assets::ControlTip& entry : assets::ClickableControls()) {
+        if (entry.window != windowName)
+            continue;
+        QWidget* target = entry.control.empty() ? window : controls.find(entry.control);
+        if (!target)
+            continue;
+        target->setCursor(Qt::PointingHandCursor);
+        if (!entry.tip.empty())
+            target->setToolTip(
+                bilingual(QString::fromUtf8(entry.tip.data(), std::ssize(entry.tip))));
+    }
+}
+
+QString bilingual(const QString& urduThenEnglish, int urduPoints, int englishPoints,
+                  const QString& colour) {
+    const QString urdu = urduThenEnglish.section(QLatin1Char('\n'), 0, 0).toHtmlEscaped();
+    const QString english = urduThenEnglish.section(QLatin1Char('\n'), 1).toHtmlEscaped();
+    const QString style = colour.isEmpty() ? QString() : QStringLiteral("color:%1;").arg(colour);
+    return QStringLiteral("<div style='%1'>"
+                          "<p dir='rtl' align='right' style='font-family:\"Noto Naskh Arabic\","
+                          "\"DejaVu Sans\"; font-size:%2pt; line-height:125%'>%3</p>"
+                          "<p dir='ltr' align='left' style='font-family:\"DejaVu Sans\"; "
+                          "font-size:%4pt'>%5</p></div>")
+        .arg(style, QString::number(urduPoints), urdu, QString::number(englishPoints), english);
+}
+
+QLabel* makeValueLabel(QWidget* parent) {
+    for (const assets::ControlDesign& d : assets::ResultsFormDesign().controls) {
+        if (d.name == "CodeL")
+            return platform::makeLabel(parent, d);
+    }
+    return new QLabel(parent);
+}
+
+} // namespace tt::forms

@@ -1,0 +1,225 @@
+// What shows a newcomer the way: the first-use hint, tooltips and pointing
+// hands, the name's value while it is composed, the whole name on the strip,
+// the value a fruitless search looked for, and the word about Latin letters.
+#include "BookForm_fixture.h"
+#include "assets/designs.h"
+#include "assets/guidance.h"
+#include "forms/NoAl.h"
+
+#include <QKeyEvent>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// بلال, bilal: 63.
+const QString Bilal = QStringLiteral("\u0628\u0644\u0627\u0644");
+
+bool hasUrdu(const QString& text) {
+    for (QChar c : text)
+        if (c.script() == QChar::Script_Arabic)
+            return true;
+    return false;
+}
+bool hasEnglish(const QString& text) {
+    for (QChar c : text)
+        if (c.script() == QChar::Script_Latin)
+            return true;
+    return false;
+}
+
+class Guidance : public BookFormTest {
+protected:
+    void typeText(const QString& text) { typeInto(form->windowHandle(), text); }
+    QLabel* value() const { return form->liveValue(); }
+};
+
+TEST_F(Guidance, TheEmptyPanelTellsWhereToStart) {
+    QLabel* hint = form->firstUseHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QString::fromUtf8(tt::assets::FirstUseHintUrdu.data())));
+    EXPECT_TRUE(hint->text().contains(QString::fromUtf8(tt::assets::FirstUseHintEnglish.data())));
+    EXPECT_TRUE(box("Pictures")->rect().contains(hint->geometry()));
+    // The whole text fits: nothing is clipped at the bottom.
+    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
+}
+
+class AnyTab : public Guidance, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AnyTab, TakesTheFirstUseHintAway) {
+    click(box(GetParam()));
+    EXPECT_EQ(form->firstUseHint(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, AnyTab,
+                         testing::Values("Picture1", "Picture2", "Picture3", "Picture4",
+                                         "Picture5"));
+
+TEST_F(Guidance, TypingANameTakesTheHintAwayToo) {
+    typeText(Bilal);
+    EXPECT_EQ(form->firstUseHint(), nullptr);
+}
+
+// The five tabs, the three caption buttons, the chevrons and the find button.
+class TipAndHand : public Guidance, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TipAndHand, InUrduAndEnglish) {
+    const QWidget* control = box(GetParam());
+    EXPECT_TRUE(hasUrdu(control->toolTip())) << control->toolTip().toStdString();
+    EXPECT_TRUE(hasEnglish(control->toolTip())) << control->toolTip().toStdString();
+    EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, TipAndHand,
+                         testing::Values("Picture1", "Picture2", "Picture3", "Picture4", "Picture5",
+                                         "About", "MinBtn", "CrossBtn", "MovUp", "MovDown",
+                                         "MovLeft", "MovRight", "FindBtn"));
+
+TEST_F(Guidance, KeysAndLettersInTheStripShowAPointingHand) {
+    for (int k = 0; k < tt::LetterTotal; ++k)
+        EXPECT_EQ(key(k)->cursor().shape(), Qt::PointingHandCursor) << "key " << k;
+    EXPECT_NE(slot(0)->cursor().shape(), Qt::PointingHandCursor) << "an empty slot";
+    typeText(Bilal);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(slot(s)->cursor().shape(), Qt::PointingHandCursor) << "slot " << s;
+    EXPECT_NE(slot(4)->cursor().shape(), Qt::PointingHandCursor);
+    // The window's own surface drags, it does not click.
+    EXPECT_NE(form->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(Guidance, TheNoticeShowsAPointingHand) {
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    ASSERT_NE(form->noticeWindow(), nullptr);
+    EXPECT_EQ(form->noticeWindow()->Picture1()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(form->noticeWindow()->Picture2()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(Guidance, TheValueFollowsTheNameAndIsSpoken) {
+    openKeyboard();
+    EXPECT_FALSE(value()->isVisible()) << "an empty name has no value to show";
+    typeText(Bilal);
+    ASSERT_TRUE(value()->isVisible());
+    EXPECT_TRUE(value()->text().endsWith(QStringLiteral("\n63"))) << value()->text().toStdString();
+    EXPECT_TRUE(value()->accessibleName().contains(QStringLiteral("63")));
+    QTest::keyClick(form->windowHandle(), Qt::Key_Backspace);
+    EXPECT_TRUE(value()->text().endsWith(QStringLiteral("\n33")));
+    EXPECT_TRUE(value()->accessibleName().contains(QStringLiteral("33")));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form->windowHandle(), Qt::Key_Backspace);
+    EXPECT_FALSE(value()->isVisible());
+}
+
+// The results window's value line: its colour, face and size.
+TEST_F(Guidance, TheValueLooksAsTheResultsWindowsValueLine) {
+    const tt::assets::ControlDesign* codeL = nullptr;
+    for (const auto& d : tt::assets::ResultsFormDesign().controls)
+        if (d.name == "CodeL")
+            codeL = &d;
+    ASSERT_NE(codeL, nullptr);
+    const std::unique_ptr<QLabel> made(tt::platform::makeLabel(nullptr, *codeL));
+    EXPECT_EQ(value()->font(), made->font());
+    EXPECT_EQ(value()->palette().color(QPalette::WindowText),
+              made->palette().color(QPalette::WindowText));
+}
+
+// Neither the longest value nor its caption reaches a designed control of the
+// panel, and both fit the label.
+TEST_F(Guidance, TheValueCoversNoControl) {
+    openKeyboard();
+    typeText(QString(tt::ComposedName::NameSlots, QChar(0x063A))); // 28 ghayn: 28000
+    ASSERT_TRUE(value()->text().endsWith(QStringLiteral("28000")));
+    const QRect line = value()->geometry();
+    EXPECT_TRUE(box("picFind")->rect().contains(line));
+    for (QObject* child : box("picFind")->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control == value() || control->isHidden())
+            continue;
+        EXPECT_FALSE(line.intersects(control->geometry()))
+            << control->objectName().toStdString() << " at " << control->x() << "," << control->y();
+    }
+    EXPECT_LE(value()->sizeHint().width(), line.width());
+    EXPECT_LE(value()->sizeHint().height(), line.height());
+}
+
+TEST_F(Guidance, TheStripGivesTheWholeNameAndItsValue) {
+    const QWidget* strip = box("picName");
+    EXPECT_TRUE(hasUrdu(strip->toolTip()) && hasEnglish(strip->toolTip()));
+    const QString sixLetters = QStringLiteral("\u0639\u0628\u062F\u0627\u0644\u0644\u0647");
+    typeText(sixLetters); // عبدالله: 70+2+4+1+30+30+5 = 142
+    EXPECT_TRUE(strip->toolTip().contains(sixLetters)) << strip->toolTip().toStdString();
+    EXPECT_TRUE(strip->toolTip().contains(QStringLiteral("142")));
+    EXPECT_TRUE(strip->accessibleDescription().contains(sixLetters));
+    EXPECT_TRUE(strip->accessibleDescription().contains(QStringLiteral("value 142")));
+}
+
+TEST_F(Guidance, TheNoMatchNoticeSaysTheValueItSearched) {
+    typeText(QStringLiteral("\u0627")); // alif: 1, no Name
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    tt::forms::NoAl* notice = form->noticeWindow();
+    ASSERT_TRUE(notice && notice->Picture1()->isVisible());
+    EXPECT_TRUE(notice->valueLabel()->isVisible());
+    EXPECT_TRUE(notice->valueLabel()->text().contains(QStringLiteral("1")));
+    EXPECT_TRUE(notice->Picture1()->accessibleDescription().contains(QStringLiteral("value 1")));
+    // The value sits in the picture's empty corner and fits there.
+    EXPECT_LE(notice->valueLabel()->sizeHint().width(), notice->valueLabel()->width());
+
+    QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+    typeText(QStringLiteral("\u0627\u063A\u063A\u063A")); // 3002
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(notice->Picture1()->isVisible());
+    EXPECT_TRUE(notice->valueLabel()->text().contains(QStringLiteral("3002")));
+    EXPECT_LE(notice->valueLabel()->sizeHint().width(), notice->valueLabel()->width());
+}
+
+// Once a run, just below the strip, after Latin letters; the name stays as it
+// was, and the first letter that reaches it takes the hint away.
+TEST_F(Guidance, LatinLettersAreAnsweredOnceWithAHint) {
+    typeText(QStringLiteral("Ali"));
+    EXPECT_EQ(form->composedName().LetterCount(), 0);
+    EXPECT_TRUE(box("picFind")->isVisible()) << "the letters the hint points to are shown";
+    QLabel* hint = form->latinLettersHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    const QString said = QString::fromUtf8(tt::assets::LatinLettersHint.data());
+    EXPECT_TRUE(hint->text().contains(said.section('\n', 0, 0)));
+    EXPECT_TRUE(hint->text().contains(said.section('\n', 1)));
+    EXPECT_TRUE(hasUrdu(hint->text()) && hasEnglish(hint->text()));
+    const QRect strip(box("picName")->mapTo(form.get(), QPoint()), box("picName")->size());
+    EXPECT_LE(std::abs(hint->y() - strip.bottom()), 4) << "the hint is not by the strip";
+    EXPECT_TRUE(form->rect().contains(hint->geometry()));
+    EXPECT_GE(hint->height(), hint->heightForWidth(hint->width())) << "clipped";
+    // Typing on stays possible and says nothing new.
+    typeText(QStringLiteral("Bilal"));
+    EXPECT_EQ(form->findChildren<QLabel*>(QStringLiteral("latinLettersHint")).size(), 1);
+    typeText(Bilal);
+    EXPECT_EQ(form->latinLettersHint(), nullptr);
+    typeText(QStringLiteral("Ali"));
+    EXPECT_EQ(form->latinLettersHint(), nullptr) << "said twice";
+    EXPECT_EQ(form->composedName().NameValue(), 63);
+}
+
+// Clicks go through it to the keys it lies over.
+TEST_F(Guidance, TheLatinHintLetsClicksThrough) {
+    typeText(QStringLiteral("x"));
+    QLabel* hint = form->latinLettersHint();
+    ASSERT_NE(hint, nullptr);
+    int k = 0;
+    auto centreOf = [this](int i) { return key(i)->mapTo(form.get(), key(i)->rect().center()); };
+    while (k < tt::LetterTotal && !hint->geometry().contains(centreOf(k)))
+        ++k;
+    ASSERT_LT(k, tt::LetterTotal) << "the hint lies over no key";
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, centreOf(k));
+    EXPECT_EQ(form->composedName().LetterCount(), 1);
+    EXPECT_EQ(form->composedName().FindPic(0), k);
+}
+
+// Arabic letters, digits and a chord say nothing.
+TEST_F(Guidance, NoHintWithoutLatinLetters) {
+    typeText(Bilal + QStringLiteral(" 63"));
+    QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QCoreApplication::sendEvent(form.get(), &ctrlA);
+    EXPECT_EQ(form->latinLettersHint(), nullptr);
+}
+
+} // namespace
