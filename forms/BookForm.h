@@ -102,6 +102,8 @@ private:
     void typeText(const QString& text);
     void deleteNewestLetter();
     void copyName() const;
+    // The name as Arabic text, its letters joined as written.
+    QString nameText() const;
     platform::PictureBox* slot(int s) const { return controls_.box("nDigits", s); }
     platform::PictureBox* key(int k) const { return controls_.box("Digits", k); }
     platform::PictureBox* box(std::string_view name) const { return controls_.box(name); }

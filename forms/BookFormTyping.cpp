@@ -78,10 +78,15 @@ void BookForm::deleteNewestLetter() {
 }
 
 // The letters as the keys show them; an empty name leaves the clipboard alone.
-void BookForm::copyName() const {
+QString BookForm::nameText() const {
     QString text;
     for (int s = 0; s < name_.LetterCount(); ++s)
         text += QString::fromUtf8(Letters()[static_cast<std::size_t>(name_.FindPic(s))].arabic);
+    return text;
+}
+
+void BookForm::copyName() const {
+    const QString text = nameText();
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
 }

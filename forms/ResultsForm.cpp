@@ -113,6 +113,7 @@ void ResultsForm::LoadRow(int i, std::string_view entry) {
     platform::PictureBox* first = ObtainBox("NamePic", i);
     const int firstName = ReadNumber(pair ? entry.substr(0, colon) : entry);
     TakeName(firstName);
+    const int firstShown = Hpic()->hasPicture() ? hpicName_ : 0;
     describeNameRow(first, firstName);
     first->setGeometry(PictureRight - Hpic()->width(), RowPitch * i + PictureTopOffset,
                        Hpic()->width(), Hpic()->height());
@@ -120,7 +121,7 @@ void ResultsForm::LoadRow(int i, std::string_view entry) {
     first->show();
 
     platform::PictureBox* second = pair ? ObtainBox("NamePic1", i) : NamePic1(i);
-    rows_.push_back({firstName, 0});
+    rows_.push_back({firstName, 0, firstShown, 0});
     if (!pair) {
         // A row that held a pair in an earlier search must not keep its second Name.
         if (second)
@@ -130,6 +131,7 @@ void ResultsForm::LoadRow(int i, std::string_view entry) {
     const int secondName = ReadNumber(entry.substr(colon + 1));
     rows_.back().second = secondName;
     TakeName(secondName);
+    rows_.back().secondShown = Hpic()->hasPicture() ? hpicName_ : 0;
     describeNameRow(second, secondName);
     second->setGeometry(first->x() - Hpic()->width(), first->y(), Hpic()->width(),
                         Hpic()->height());
@@ -141,8 +143,10 @@ void ResultsForm::TakeName(int k) {
     if (k < 1 || k > NameTotal)
         return;
     const QPixmap name = platform::ImageList("AllPic").picture(k);
-    if (!name.isNull())
-        Hpic()->setPicture(name);
+    if (name.isNull())
+        return;
+    Hpic()->setPicture(name);
+    hpicName_ = k;
 }
 
 void ResultsForm::Compose(platform::PictureBox* P) {
