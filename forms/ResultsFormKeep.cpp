@@ -36,17 +36,20 @@ void ResultsForm::setSearchedName(const QString& name) {
     searchedName_ = name;
 }
 
+// The menu does not hold the program in a loop of its own: it goes, like any
+// popup, with the next click elsewhere, and its entry runs once it is gone.
 void ResultsForm::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     // Each entry's underlined letter chooses it from the keyboard.
-    QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("&Copy"), [this] { CopyNames(); });
+    QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, [this] { CopyNames(); });
     // Shown as the key that does the same; the window itself answers it.
     copy->setShortcut(QKeySequence::Copy);
-    menu.addSeparator();
-    menu.addAction(QStringLiteral("Save as &picture\u2026"), [this] { SaveAsPicture(); });
-    menu.addAction(QStringLiteral("Save as P&DF\u2026"), [this] { SaveAsPdf(); });
-    menu.addAction(QStringLiteral("P&rint\u2026"), [this] { PrintNames(); });
-    menu.exec(event->globalPos());
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Save as &picture\u2026"), this, [this] { SaveAsPicture(); });
+    menu->addAction(QStringLiteral("Save as P&DF\u2026"), this, [this] { SaveAsPdf(); });
+    menu->addAction(QStringLiteral("P&rint\u2026"), this, [this] { PrintNames(); });
+    menu->popup(event->globalPos());
     event->accept();
 }
 

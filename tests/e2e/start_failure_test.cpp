@@ -121,8 +121,10 @@ TEST(StartFailure, TheCommandLineIsAnsweredWithoutADisplay) {
         ASSERT_TRUE(o.ended);
         EXPECT_EQ(o.status, QProcess::NormalExit);
         EXPECT_EQ(o.code, c.code);
-        EXPECT_TRUE(o.out.startsWith(c.out)) << o.out.toStdString();
-        EXPECT_EQ(o.out.isEmpty(), c.out.isEmpty());
+        if (c.out.isEmpty())
+            EXPECT_TRUE(o.out.isEmpty()) << o.out.toStdString();
+        else
+            EXPECT_TRUE(o.out.startsWith(c.out)) << o.out.toStdString();
         EXPECT_EQ(o.err, c.err);
     }
 }

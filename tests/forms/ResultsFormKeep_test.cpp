@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -94,30 +93,32 @@ protected:
         FakeServicesFixture::TearDown();
     }
 
-    // Opens the context menu as the right button does and, once it is up,
-    // notes its entries and chooses the one with this text (none: Escape).
+    // Opens the context menu as the right button does, notes its entries and
+    // chooses the one with this text (none: the menu is closed unused).
     QStringList ChooseFromMenu(const QString& entry) {
-        QStringList entries;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr) << "no menu opened";
-            QAction* chosen = nullptr;
-            for (QAction* a : menu->actions()) {
-                if (a->isSeparator())
-                    continue;
-                // The entry as read, without the mark of its letter.
-                const QString text = a->text().remove(QLatin1Char('&'));
-                entries << text;
-                if (text == entry)
-                    chosen = a;
-            }
-            menu->close();
-            if (chosen)
-                chosen->trigger();
-        });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 300),
                                 form->mapToGlobal(QPoint(200, 300)));
         QApplication::sendEvent(form, &event);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return {};
+        QStringList entries;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            // The entry as read, without the mark of its letter.
+            const QString text = a->text().remove(QLatin1Char('&'));
+            entries << text;
+            if (text == entry)
+                chosen = a;
+        }
+        // As a click on an entry does: the menu goes, then the entry runs.
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(menu.isNull()) << "the menu stays after it closed";
         return entries;
     }
 
