@@ -195,11 +195,15 @@ void ResultsForm::SaveAsPdf() {
 
 void ResultsForm::PrintNames() {
     QPrinter printer(QPrinter::HighResolution);
-    // Without a printer Qt prints to a PDF file: on the locale's paper too.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
+    printer.setDocName(QStringLiteral("Tallimar ") + CodeL()->text());
+    printer.setCreator(QString::fromLatin1(platform::ProgramTitle));
+    // Without a printer Qt prints to a PDF file: on the locale's paper too,
+    // and where a saved PDF would go, not into the folder the program was
+    // started from.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
         printer.setPageSize(platform::localePaper());
-    printer.setDocName(QString::fromLatin1(platform::ProgramTitle) + QStringLiteral(": ") +
-                       Heading());
+        printer.setOutputFileName(SuggestedPath(QStandardPaths::DocumentsLocation, "pdf"));
+    }
     if (!platform::services().askPrint(this, printer))
         return;
     QPainter painter;

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -250,6 +251,13 @@ TEST_F(KeepNames, PrintsOnePageWhereThePrintDialogSendsIt) {
     fake.printToFile = Path(QStringLiteral("printed.pdf"));
     ChooseFromMenu(QStringLiteral("Print\u2026"));
     EXPECT_EQ(fake.printDialogs, 1);
+    EXPECT_EQ(fake.printDocument, QStringLiteral("Tallimar 53"));
+    // Without a printer the dialog prints to a file, offered where a saved
+    // PDF goes rather than in the folder the program started from.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        EXPECT_TRUE(fake.printSuggestedFile.endsWith(QStringLiteral("/Tallimar 53.pdf")))
+            << fake.printSuggestedFile.toStdString();
+    }
     EXPECT_TRUE(fake.criticals.isEmpty()) << fake.criticals.join('\n').toStdString();
     EXPECT_EQ(PdfPages(fake.printToFile), 1);
     EXPECT_TRUE(PdfText(fake.printToFile).contains(Ahmad));

@@ -22,6 +22,8 @@ QString FakeServices::askSavePath(QWidget*, const tt::platform::SaveQuestion& qu
 
 bool FakeServices::askPrint(QWidget*, QPrinter& printer) {
     ++printDialogs;
+    printDocument = printer.docName();
+    printSuggestedFile = printer.outputFileName();
     if (printToFile.isEmpty())
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -23,6 +23,8 @@ struct FakeServices : tt::platform::Services {
     // Paths chosen in the next save dialogs, in order; cancelled when none is left.
     std::deque<QString> savePaths;
     int printDialogs = 0;
+    QString printDocument;      // the printer's document name as the dialog got it
+    QString printSuggestedFile; // and the file it offered, if it printed to one
     // Where the print dialog sends the page, as its "Print to file" does;
     // empty: the dialog is cancelled.
     QString printToFile;
