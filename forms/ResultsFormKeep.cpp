@@ -77,13 +77,13 @@ QImage ResultsForm::PrintedPage() const {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(PaperScale, PaperScale);
-    std::vector<const QLabel*> labels{CodeL()};
+    std::vector<QLabel*> labels{CodeL()};
     for (int i = 1; i <= static_cast<int>(rows_.size()); ++i)
         labels.push_back(IndxL(i));
-    for (const QLabel* label : labels)
+    for (QLabel* label : labels)
         if (label && label->isVisibleTo(BPic()))
-            const_cast<QLabel*>(label)->render(&painter, label->mapTo(BPic(), QPoint()), QRegion(),
-                                               QWidget::DrawChildren);
+            label->render(&painter, label->mapTo(BPic(), QPoint()), QRegion(),
+                          QWidget::DrawChildren);
     return page;
 }
 
