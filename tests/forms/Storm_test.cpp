@@ -179,11 +179,11 @@ protected:
     }
 
     void releaseAll() {
-        if (held && heldWindow && heldWindow->windowHandle()) {
-            for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-                if (held & b)
-                    QTest::mouseRelease(heldWindow->windowHandle(), b, {}, heldAt);
-        }
+        // A release may hide its window, which then gives back its
+        // window-system window: the next button has nowhere to go.
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if ((held & b) && heldWindow && heldWindow->windowHandle())
+                QTest::mouseRelease(heldWindow->windowHandle(), b, {}, heldAt);
         QTestPrivate::qtestMouseButtons = Qt::NoButton;
         held = Qt::NoButton;
         heldWindow = nullptr;
