@@ -115,6 +115,7 @@ private:
     void typeText(const QString& text);
     void typeKeys(const std::vector<int>& keys);
     void deleteNewestLetter();
+    // The name as Arabic text, its letters joined as written.
     QString nameText() const;
     void copyName() const;
     // Pasting a name from the clipboard.

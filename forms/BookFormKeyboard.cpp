@@ -204,6 +204,7 @@ void BookForm::showResults() {
     results_->showWindow();
     results_->CodeL()->setText(QString::number(name_.NameValue()));
     describeValue(results_->CodeL(), name_.NameValue());
+    results_->setSearchedName(nameText());
 }
 
 } // namespace tt::forms

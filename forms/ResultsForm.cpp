@@ -115,6 +115,7 @@ void ResultsForm::LoadRow(int i, const Match& match) {
 
     platform::PictureBox* first = ObtainBox("NamePic", i);
     TakeName(match.first);
+    const int firstShown = Hpic()->hasPicture() ? hpicName_ : 0;
     describeNameRow(first, match.first);
     first->setGeometry(PictureRight - Hpic()->width(), RowPitch * i + PictureTopOffset,
                        Hpic()->width(), Hpic()->height());
@@ -122,14 +123,16 @@ void ResultsForm::LoadRow(int i, const Match& match) {
     first->show();
 
     platform::PictureBox* second = match.pair ? ObtainBox("NamePic1", i) : NamePic1(i);
-    rows_.push_back(match);
+    rows_.push_back({match.first, 0, firstShown, 0});
     if (!match.pair) {
         // A row that held a pair in an earlier search must not keep its second Name.
         if (second)
             second->hide();
         return;
     }
+    rows_.back().second = match.second;
     TakeName(match.second);
+    rows_.back().secondShown = Hpic()->hasPicture() ? hpicName_ : 0;
     describeNameRow(second, match.second);
     second->setGeometry(first->x() - Hpic()->width(), first->y(), Hpic()->width(),
                         Hpic()->height());
@@ -141,8 +144,10 @@ void ResultsForm::TakeName(int k) {
     if (k < 1 || k > NameTotal)
         return;
     const QPixmap name = platform::ImageList("AllPic").picture(k);
-    if (!name.isNull())
-        Hpic()->setPicture(name);
+    if (name.isNull())
+        return;
+    Hpic()->setPicture(name);
+    hpicName_ = k;
 }
 
 void ResultsForm::Compose(platform::PictureBox* P) {

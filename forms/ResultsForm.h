@@ -8,8 +8,12 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QStandardPaths>
 #include <string_view>
 #include <vector>
+
+class QIODevice;
+class QPainter;
 
 namespace tt::forms {
 
@@ -31,6 +35,18 @@ public:
     // main window takes the others, which act on the name.
     static bool ownsKey(const QKeyEvent& event);
 
+    // The name the rows were found for, joined as written, for the kept page.
+    void setSearchedName(const QString& name);
+
+    // The page as the window shows it, at twice its size for paper: the value,
+    // the numbers and the Names printed on it from the sharper pictures.
+    QImage PrintedPage() const;
+    // The page to keep as a picture: the name and its value above the page,
+    // on white, the page at twice its size.
+    QImage SheetPicture() const;
+    // Writes the page as a one-page PDF on the locale's paper.
+    bool WritePdf(QIODevice& file) const;
+
     QLabel* CodeL() const;
     platform::PictureBox* BPic() const;
     platform::PictureBox* Hpic() const;
@@ -44,14 +60,35 @@ protected:
     // chat; Escape closes the window.
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The right button or the Menu key: copy, save as picture or PDF, print.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The Names of a row in reading order; the second is 0 for a single Name.
+    struct RowNames {
+        int first = 0;
+        int second = 0;
+        // The Name pictures the row shows (0 for the bare page), which a
+        // number without a picture leaves as those before it.
+        int firstShown = 0;
+        int secondShown = 0;
+    };
     // Any value of a name, 1 to 28000, reads whole left of the page's equals sign.
     void placeValueLabel();
     void LoadRow(int i, const Match& match);
     // The value, then one line per row: its number and its Names as written.
     QString NamesText() const;
     void CopyNames() const;
+    void SaveAsPicture();
+    void SaveAsPdf();
+    void PrintNames();
+    // Where a save dialog starts: the folder, and a name made of the value.
+    QString SuggestedPath(QStandardPaths::StandardLocation folder, const char* suffix) const;
+    void ReportSaveFailure(const QString& path, const QString& reason);
+    // The name with its value, read right to left: "name = value".
+    QString Heading() const;
+    // Lays the heading and the page out in area, as large as they fit.
+    void PaintSheet(QPainter& painter, const QRectF& area) const;
     // Gives Hpic Name picture k; a number without a picture leaves Hpic as it was.
     void TakeName(int k);
     // Prints Hpic's Name onto the piece of the page under P.
@@ -64,7 +101,9 @@ private:
     const NameSearch& search_;
     platform::Controls controls_;
     QImage page_;
-    std::vector<Match> rows_; // the rows shown, in order
+    std::vector<RowNames> rows_; // the rows shown, in order
+    int hpicName_ = 0;           // the Name whose picture Hpic holds
+    QString searchedName_;
     bool placed_ = false;
     bool closing_ = false;
 };

@@ -2,6 +2,8 @@
 // the Names of Allah that share its value.
 #include "assets/identity.h"
 #include "forms/Startup.h"
+#include "platform/commandline.h"
+#include "platform/output.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/windowing.h"
@@ -9,12 +11,19 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <iostream>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 int main(int argc, char** argv) {
     tt::platform::ignoreBrokenPipes();
+    // --help and --version answer without a display.
+    const int answered = tt::platform::answerCommandLine(
+        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)),
+        std::cout, std::cerr);
+    if (answered >= 0)
+        return answered;
 #ifdef __GLIBC__
     // Pictures are big allocations. Served by mmap they go back to the system
     // as soon as a window lets them go; glibc would otherwise raise the
@@ -28,6 +37,7 @@ int main(int argc, char** argv) {
     // StartupWMClass gives: the application name set above.
     QGuiApplication::setDesktopFileName(QStringLiteral(TT_DESKTOP_ID));
     tt::platform::loadProgramFonts();
+    tt::platform::keepNoDialogSettings();
     QApplication::setWindowIcon(QIcon(tt::platform::Picture("Icon")));
     // The splash comes first and brings up the main window after its wait,
     // during which the main window is built.

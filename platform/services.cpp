@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 #include <QWidget>
 #include <csignal>
@@ -70,6 +73,24 @@ public:
     void showCritical(QWidget* parent, const QString& text) override {
         PlacedMessageBox box(QMessageBox::Critical, parent, text, QMessageBox::Ok);
         box.exec();
+    }
+
+    // Qt's own dialog, the same on every desktop: a desktop's native one
+    // would note the file among its recently used ones.
+    QString askSavePath(QWidget* parent, const SaveQuestion& question) override {
+        QFileDialog dialog(parent, question.caption, question.suggestedPath, question.filter);
+        dialog.setOptions(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(question.suffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+
+    bool askPrint(QWidget* parent, QPrinter& printer) override {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 

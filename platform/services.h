@@ -1,14 +1,24 @@
 // What the program asks of the world outside its own windows: the browser,
 // the loudspeaker, the end of the process and the user's answer in a message
-// box. All of it goes through one seam so tests can put a recording fake in
-// its place and never open a browser or end the test process.
+// box, a save dialog or the print dialog. All of it goes through one seam so tests can put a
+// recording fake in its place and never open a browser or end the test process.
 #pragma once
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace tt::platform {
+
+// What a save dialog offers: its caption, the file it suggests (folder and
+// name), the kind of file with its pattern, and the suffix a bare name gets.
+struct SaveQuestion {
+    QString caption;
+    QString suggestedPath;
+    QString filter;
+    QString suffix;
+};
 
 class Services {
 public:
@@ -23,6 +33,10 @@ public:
     virtual bool askYesNo(QWidget* parent, const QString& question) = 0;
     // A modal message with the critical icon and an OK button.
     virtual void showCritical(QWidget* parent, const QString& text) = 0;
+    // A modal file dialog asking where to save; empty when the user cancels.
+    virtual QString askSavePath(QWidget* parent, const SaveQuestion& question) = 0;
+    // The modal print dialog, which sets the printer up; whether to print.
+    virtual bool askPrint(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The services in force: the real ones unless a test installed others.

@@ -22,6 +22,8 @@ struct AnswerYes : tt::platform::Services {
     void endProgram() override {}
     bool askYesNo(QWidget*, const QString&) override { return true; }
     void showCritical(QWidget*, const QString&) override {}
+    QString askSavePath(QWidget*, const tt::platform::SaveQuestion&) override { return {}; }
+    bool askPrint(QWidget*, QPrinter&) override { return false; }
 };
 
 Desktop* desktop = nullptr;

@@ -39,7 +39,8 @@ struct Outcome {
     QString err;
 };
 
-Outcome run(const std::map<QString, QString>& changes, const QString& runtimeDir) {
+Outcome run(const std::map<QString, QString>& changes, const QString& runtimeDir,
+            const QStringList& arguments = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"})
         env.remove(name);
@@ -48,7 +49,7 @@ Outcome run(const std::map<QString, QString>& changes, const QString& runtimeDir
         value.isEmpty() ? env.remove(name) : env.insert(name, value);
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TT_PROGRAM), {});
+    p.start(QStringLiteral(TT_PROGRAM), arguments);
     Outcome o;
     o.ended = p.waitForFinished(30000);
     if (!o.ended) {
@@ -94,6 +95,37 @@ TEST(StartFailure, WithoutAUsableDisplayTheProgramSaysSoInOneSentenceAndEndsWith
         EXPECT_TRUE(o.err.endsWith(".\n")) << o.err.toStdString();
         EXPECT_TRUE(o.err.startsWith("Torvane Tallimar ")) << o.err.toStdString();
         EXPECT_TRUE(o.err.contains(c.says)) << o.err.toStdString();
+    }
+}
+
+// --help and --version answer on standard output without any display; any
+// other argument is refused in one line on standard error with status 2.
+TEST(StartFailure, TheCommandLineIsAnsweredWithoutADisplay) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    struct Call {
+        QStringList arguments;
+        int code;
+        QString out; // the start of standard output
+        QString err; // the whole of standard error
+    };
+    const Call calls[] = {
+        {{"--version"}, 0, "torvane-tallimar " TT_VERSION "\n", ""},
+        {{"--help"}, 0, "Usage: torvane-tallimar [--help | --version]\n", ""},
+        {{"--hepl"}, 2, "", "torvane-tallimar: unknown argument '--hepl' (try --help)\n"},
+        {{"name.txt"}, 2, "", "torvane-tallimar: unknown argument 'name.txt' (try --help)\n"},
+    };
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome o = run({}, runtime.path(), c.arguments);
+        ASSERT_TRUE(o.ended);
+        EXPECT_EQ(o.status, QProcess::NormalExit);
+        EXPECT_EQ(o.code, c.code);
+        if (c.out.isEmpty())
+            EXPECT_TRUE(o.out.isEmpty()) << o.out.toStdString();
+        else
+            EXPECT_TRUE(o.out.startsWith(c.out)) << o.out.toStdString();
+        EXPECT_EQ(o.err, c.err);
     }
 }
 

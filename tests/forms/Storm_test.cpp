@@ -180,11 +180,11 @@ protected:
     }
 
     void releaseAll() {
-        if (held && heldWindow && heldWindow->windowHandle()) {
-            for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-                if (held & b)
-                    QTest::mouseRelease(heldWindow->windowHandle(), b, {}, heldAt);
-        }
+        // A release may hide its window, which then gives back its
+        // window-system window: the next button has nowhere to go.
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if ((held & b) && heldWindow && heldWindow->windowHandle())
+                QTest::mouseRelease(heldWindow->windowHandle(), b, {}, heldAt);
         QTestPrivate::qtestMouseButtons = Qt::NoButton;
         held = Qt::NoButton;
         heldWindow = nullptr;
@@ -1024,6 +1024,14 @@ TEST_F(Storm, EveryEventLeavesTheWindowsInAStateTheProgramAllows) {
     for (int event = 0; event < events; ++event) {
         const int pagesBefore = static_cast<int>(run->fake.webPages.size());
         step();
+        // The results window's menu, which a right press or the Menu key
+        // opens, would take all input while it is up: the storm's user closes
+        // it unused at once. Its entries have tests of their own.
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            note("the menu that opened is closed");
+            menu->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         const std::string problem = check(event);
         ASSERT_EQ(problem, "") << "seed " << seed << ", event " << event << ", run " << reach.runs
                                << traceText();

@@ -19,12 +19,23 @@ struct FakeServices : tt::platform::Services {
     QStringList criticals;
     // Answers to the next Yes/No questions, in order; Yes when none is left.
     std::deque<bool> answers;
+    std::vector<tt::platform::SaveQuestion> saveQuestions;
+    // Paths chosen in the next save dialogs, in order; cancelled when none is left.
+    std::deque<QString> savePaths;
+    int printDialogs = 0;
+    QString printDocument;      // the printer's document name as the dialog got it
+    QString printSuggestedFile; // and the file it offered, if it printed to one
+    // Where the print dialog sends the page, as its "Print to file" does;
+    // empty: the dialog is cancelled.
+    QString printToFile;
 
     void openWebPage(const QString& url) override { webPages << url; }
     void beep(int hertz, int milliseconds) override { tones.push_back({hertz, milliseconds}); }
     void endProgram() override { ++endings; }
     bool askYesNo(QWidget*, const QString& question) override;
     void showCritical(QWidget*, const QString& text) override { criticals << text; }
+    QString askSavePath(QWidget*, const tt::platform::SaveQuestion& question) override;
+    bool askPrint(QWidget*, QPrinter& printer) override;
 };
 
 // Puts a fresh FakeServices in force for the test and removes it afterwards.

@@ -1,0 +1,224 @@
+// Keeping the Names: the results window's context menu copies them, saves the
+// page as a picture or a PDF, or prints it. The kept page carries the name
+// and its value above the results page, drawn from the pictures painted at
+// twice their size so that paper shows them sharp.
+#include "assets/identity.h"
+#include "forms/ResultsForm.h"
+
+#include "platform/output.h"
+#include "platform/services.h"
+#include "platform/windowing.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextOption>
+#include <algorithm>
+
+namespace tt::forms {
+
+namespace {
+
+constexpr int PaperScale = 2;          // the sharper pictures' pixels per pixel
+constexpr double HeadingShare = 0.18;  // the heading's height, of the page's width
+constexpr double NameSizeShare = 0.07; // the heading's letters, of the page's width
+constexpr double WidestHeading = 0.94; // of the page's width; a longer name is set smaller
+constexpr int PictureMargin = 48;      // white around the page kept as a picture
+constexpr double PaperMarginMm = 15;
+const QColor Ink(0x1B, 0x1B, 0x1B);
+
+} // namespace
+
+void ResultsForm::setSearchedName(const QString& name) {
+    searchedName_ = name;
+}
+
+// The menu does not hold the program in a loop of its own: it goes, like any
+// popup, with the next click elsewhere, and its entry runs once it is gone.
+void ResultsForm::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Each entry's underlined letter chooses it from the keyboard.
+    QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, [this] { CopyNames(); });
+    // Shown as the key that does the same; the window itself answers it.
+    copy->setShortcut(QKeySequence::Copy);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Save as &picture\u2026"), this, [this] { SaveAsPicture(); });
+    menu->addAction(QStringLiteral("Save as P&DF\u2026"), this, [this] { SaveAsPdf(); });
+    menu->addAction(QStringLiteral("P&rint\u2026"), this, [this] { PrintNames(); });
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+QImage ResultsForm::PrintedPage() const {
+    QImage page = platform::pictureAtTwice("ResultsForm").convertToFormat(QImage::Format_RGB32);
+    if (page.isNull())
+        return page;
+    QPainter painter(&page);
+    // Each Name is printed as on screen: black lettering ANDed onto the page.
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    const platform::ImageList names("AllPic");
+    auto print = [&](const QWidget* box, int name) {
+        if (!box || name == 0 || !box->isVisibleTo(BPic()))
+            return;
+        const QImage sharp = platform::pictureAtTwice(names.id(name));
+        painter.drawImage(box->mapTo(BPic(), QPoint()) * PaperScale,
+                          sharp.convertToFormat(QImage::Format_RGB32));
+    };
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const int i = static_cast<int>(r) + 1;
+        print(NamePic(i), rows_[r].firstShown);
+        print(NamePic1(i), rows_[r].secondShown);
+    }
+    // The value and the numbers in their own fonts, drawn at the larger size.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(PaperScale, PaperScale);
+    std::vector<QLabel*> labels{CodeL()};
+    for (int i = 1; i <= static_cast<int>(rows_.size()); ++i)
+        labels.push_back(IndxL(i));
+    for (QLabel* label : labels)
+        if (label && label->isVisibleTo(BPic()))
+            label->render(&painter, label->mapTo(BPic(), QPoint()), QRegion(),
+                          QWidget::DrawChildren);
+    return page;
+}
+
+QString ResultsForm::Heading() const {
+    const QString value = CodeL()->text();
+    return searchedName_.isEmpty() ? value : searchedName_ + QStringLiteral(" = ") + value;
+}
+
+void ResultsForm::PaintSheet(QPainter& painter, const QRectF& area) const {
+    const QImage page = PrintedPage();
+    if (page.isNull())
+        return;
+    const double pageShare = double(page.height()) / page.width();
+    const double width = std::min(area.width(), area.height() / (HeadingShare + pageShare));
+    const double left = area.left() + (area.width() - width) / 2;
+    // Whole units, so a page drawn at its own size is copied pixel for pixel.
+    const double headingHeight = std::round(width * HeadingShare);
+    const QRectF heading(left, area.top(), width, headingHeight);
+    const QRectF pageArea(left, heading.bottom(), width, width * pageShare);
+
+    // The labels' face: its Arabic letters map back to text in a PDF, as
+    // presentation forms, where a Naskh face's own shapes would be lost.
+    QFont font = platform::labelFont(12, false);
+    font.setPixelSize(std::max(1, int(width * NameSizeShare)));
+    const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(Heading());
+    if (advance > width * WidestHeading)
+        font.setPixelSize(std::max(1, int(font.pixelSize() * width * WidestHeading / advance)));
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Ink);
+    QTextOption centred(Qt::AlignCenter);
+    centred.setTextDirection(Qt::RightToLeft);
+    painter.drawText(heading, Heading(), centred);
+    painter.restore();
+
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(pageArea, page);
+}
+
+QImage ResultsForm::SheetPicture() const {
+    const QSize page = BPic()->size() * PaperScale;
+    const int heading = int(std::round(page.width() * HeadingShare));
+    QImage sheet(page.width() + 2 * PictureMargin, heading + page.height() + 2 * PictureMargin,
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    PaintSheet(painter,
+               sheet.rect().adjusted(PictureMargin, PictureMargin, -PictureMargin, -PictureMargin));
+    return sheet;
+}
+
+bool ResultsForm::WritePdf(QIODevice& file) const {
+    QPdfWriter pdf(&file);
+    pdf.setPageSize(platform::localePaper());
+    pdf.setPageMargins(QMarginsF(PaperMarginMm, PaperMarginMm, PaperMarginMm, PaperMarginMm),
+                       QPageLayout::Millimeter);
+    pdf.setTitle(QString::fromUtf8(assets::ProgramTitle) + QStringLiteral(": ") + Heading());
+    pdf.setCreator(QString::fromUtf8(assets::ProgramTitle));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    PaintSheet(painter,
+               QRectF(QPointF(), pdf.pageLayout().paintRectPixels(pdf.resolution()).size()));
+    return painter.end();
+}
+
+QString ResultsForm::SuggestedPath(QStandardPaths::StandardLocation folder,
+                                   const char* suffix) const {
+    QString place = QStandardPaths::writableLocation(folder);
+    if (place.isEmpty() || !QDir(place).exists())
+        place = QDir::homePath();
+    return QDir(place).filePath(
+        QStringLiteral("Tallimar %1.%2").arg(CodeL()->text(), QString::fromLatin1(suffix)));
+}
+
+void ResultsForm::ReportSaveFailure(const QString& path, const QString& reason) {
+    platform::services().showCritical(
+        this, QStringLiteral("The Names could not be saved to \u201C%1\u201D: %2.\n"
+                             "Nothing was written.")
+                  .arg(QDir::toNativeSeparators(path), reason));
+}
+
+void ResultsForm::SaveAsPicture() {
+    const QString path = platform::services().askSavePath(
+        this,
+        {QStringLiteral("Save as picture"), SuggestedPath(QStandardPaths::PicturesLocation, "png"),
+         QStringLiteral("PNG picture (*.png)"), QStringLiteral("png")});
+    if (path.isEmpty())
+        return;
+    const QImage sheet = SheetPicture();
+    const QString failure =
+        platform::saveWhole(path, [&sheet](QIODevice& file) { return sheet.save(&file, "PNG"); });
+    if (!failure.isEmpty())
+        ReportSaveFailure(path, failure);
+}
+
+void ResultsForm::SaveAsPdf() {
+    const QString path = platform::services().askSavePath(
+        this,
+        {QStringLiteral("Save as PDF"), SuggestedPath(QStandardPaths::DocumentsLocation, "pdf"),
+         QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")});
+    if (path.isEmpty())
+        return;
+    const QString failure =
+        platform::saveWhole(path, [this](QIODevice& file) { return WritePdf(file); });
+    if (!failure.isEmpty())
+        ReportSaveFailure(path, failure);
+}
+
+void ResultsForm::PrintNames() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Tallimar ") + CodeL()->text());
+    printer.setCreator(QString::fromUtf8(assets::ProgramTitle));
+    // Without a printer Qt prints to a PDF file: on the locale's paper too,
+    // and where a saved PDF would go, not into the folder the program was
+    // started from.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setPageSize(platform::localePaper());
+        printer.setOutputFileName(SuggestedPath(QStandardPaths::DocumentsLocation, "pdf"));
+    }
+    if (!platform::services().askPrint(this, printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        platform::services().showCritical(
+            this, QStringLiteral("The Names could not be printed: the printer or the file "
+                                 "\u201C%1\u201D could not be opened.")
+                      .arg(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                              : printer.outputFileName()));
+        return;
+    }
+    PaintSheet(painter, QRectF(QPointF(),
+                               printer.pageLayout().paintRectPixels(printer.resolution()).size()));
+    painter.end();
+}
+
+} // namespace tt::forms

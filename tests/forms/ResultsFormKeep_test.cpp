@@ -1,0 +1,346 @@
+// Keeping the Names: the results window's context menu copies them, saves the
+// page as a PNG picture or a one-page PDF, and prints it. The kept page carries
+// the name, its value and the rows at twice the window's size; a save that
+// fails leaves no file and says why.
+#include "assets/catalogue.h"
+#include "core/numerology.h"
+#include "fake_services.h"
+#include "forms/ResultsForm.h"
+#include "platform/output.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+using tt::NameSearch;
+using tt::forms::ResultsForm;
+
+namespace {
+
+// احمد, ahmad: alif 1 + ha 8 + mim 40 + dal 4.
+const QString Ahmad = QStringLiteral("\u0627\u062D\u0645\u062F");
+
+NameSearch Listing(const std::vector<std::string_view>& entries) {
+    NameSearch search;
+    int i = 0;
+    for (std::string_view text : entries) {
+        tt::MatchEntry& e = search.MatchList[++i];
+        e.fill(' ');
+        std::copy_n(text.begin(), std::min<std::size_t>(text.size(), e.size()), e.begin());
+    }
+    search.MatchCount = static_cast<std::int16_t>(i);
+    return search;
+}
+
+// A poppler tool's standard output for a PDF file.
+QString Poppler(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path) {
+    for (const QString& line : Poppler(QStringLiteral("pdfinfo"), {path}).split('\n'))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return 0;
+}
+
+QString PdfPageSize(const QString& path) {
+    for (const QString& line : Poppler(QStringLiteral("pdfinfo"), {path}).split('\n'))
+        if (line.startsWith(QLatin1String("Page size:")))
+            return line.mid(10).trimmed();
+    return {};
+}
+
+// The text of a PDF as a reader's search sees it: Arabic letters that the
+// page writes in their joined forms fold back to the letters.
+QString PdfText(const QString& path) {
+    return Poppler(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})
+        .normalized(QString::NormalizationForm_KC);
+}
+
+QStringList FilesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+class KeepNames : public FakeServicesFixture {
+protected:
+    void SetUp() override {
+        FakeServicesFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        search = Listing({"1", "2:3", "12"});
+        form = new ResultsForm(search);
+        form->showWindow();
+        form->CodeL()->setText(QStringLiteral("53"));
+        form->setSearchedName(Ahmad);
+    }
+    void TearDown() override {
+        delete form;
+        FakeServicesFixture::TearDown();
+    }
+
+    // Opens the context menu as the right button does, notes its entries and
+    // chooses the one with this text (none: the menu is closed unused).
+    QStringList ChooseFromMenu(const QString& entry) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 300),
+                                form->mapToGlobal(QPoint(200, 300)));
+        QApplication::sendEvent(form, &event);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return {};
+        QStringList entries;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            // The entry as read, without the mark of its letter.
+            const QString text = a->text().remove(QLatin1Char('&'));
+            entries << text;
+            if (text == entry)
+                chosen = a;
+        }
+        // As a click on an entry does: the menu goes, then the entry runs.
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(menu.isNull()) << "the menu stays after it closed";
+        return entries;
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    NameSearch search;
+    QPointer<ResultsForm> form;
+    QTemporaryDir dir;
+};
+
+TEST_F(KeepNames, TheMenuOffersCopySaveAndPrint) {
+    const QStringList entries = ChooseFromMenu({});
+    EXPECT_EQ(entries,
+              (QStringList{QStringLiteral("Copy"), QStringLiteral("Save as picture\u2026"),
+                           QStringLiteral("Save as PDF\u2026"), QStringLiteral("Print\u2026")}));
+    EXPECT_TRUE(fake.saveQuestions.empty());
+    EXPECT_EQ(fake.printDialogs, 0);
+}
+
+TEST_F(KeepNames, CopyFromTheMenuCopiesAsCtrlCDoes) {
+    QGuiApplication::clipboard()->clear();
+    ChooseFromMenu(QStringLiteral("Copy"));
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("53"));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("(2 ")));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
+// The page at twice its size: the sharper page with each row's sharper Name
+// ANDed onto it at twice the row's place, as the window prints the smaller ones.
+struct Shown {
+    QWidget* box;
+    int name;
+};
+
+// The printed page at twice the size: the sharper page with each row's
+// sharper Name ANDed onto it at twice the row's place, as the window prints
+// the smaller ones.
+void ExpectPrinted(const ResultsForm& form, const std::vector<Shown>& shown) {
+    const QImage printed = form.PrintedPage();
+    ASSERT_EQ(printed.size(), form.BPic()->size() * 2);
+    const QImage page =
+        tt::platform::pictureAtTwice("ResultsForm").convertToFormat(QImage::Format_RGB32);
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(testing::Message() << "Name " << s.name);
+        const QImage name = tt::platform::pictureAtTwice(tt::assets::PictureId("AllPic", s.name))
+                                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(name.size(), s.box->size() * 2);
+        const QPoint at = s.box->mapTo(form.BPic(), QPoint()) * 2;
+        int black = 0;
+        for (int y = 0; y < name.height(); ++y)
+            for (int x = 0; x < name.width(); ++x) {
+                const QRgb expected =
+                    (name.pixel(x, y) & page.pixel(at + QPoint(x, y))) | 0xFF000000;
+                ASSERT_EQ(printed.pixel(at + QPoint(x, y)), expected) << x << "," << y;
+                black += qGray(expected) < 40;
+            }
+        EXPECT_GT(black, 20);
+    }
+    // The value is written on the page, left of its equals sign.
+    const QRect value(form.CodeL()->mapTo(form.BPic(), QPoint()) * 2, form.CodeL()->size() * 2);
+    EXPECT_NE(printed.copy(value), page.copy(value));
+}
+
+TEST_F(KeepNames, ThePrintedPageIsTheWindowsPageAtTwiceItsSize) {
+    ExpectPrinted(*form, {{form->NamePic(1), 1},
+                          {form->NamePic(2), 2},
+                          {form->NamePic1(2), 3},
+                          {form->NamePic(3), 12}});
+}
+
+// A number without a picture shows the Name before it again, on the window
+// and so on paper.
+TEST_F(KeepNames, ARowWithoutItsPictureIsPrintedAsTheWindowShowsIt) {
+    delete form;
+    search = Listing({"5", "200"});
+    form = new ResultsForm(search);
+    form->CodeL()->setText(QStringLiteral("53"));
+    ExpectPrinted(*form, {{form->NamePic(1), 5}, {form->NamePic(2), 5}});
+}
+
+TEST_F(KeepNames, SavesThePageAsAPictureWithTheNameAbove) {
+    fake.savePaths.push_back(Path(QStringLiteral("names.png")));
+    ChooseFromMenu(QStringLiteral("Save as picture\u2026"));
+    ASSERT_EQ(fake.saveQuestions.size(), 1u);
+    EXPECT_TRUE(fake.saveQuestions[0].suggestedPath.endsWith(QStringLiteral("Tallimar 53.png")));
+    EXPECT_EQ(fake.saveQuestions[0].suffix, QStringLiteral("png"));
+    EXPECT_TRUE(fake.criticals.isEmpty()) << fake.criticals.join('\n').toStdString();
+
+    const QImage saved(Path(QStringLiteral("names.png")), "PNG");
+    ASSERT_FALSE(saved.isNull());
+    // Margins of 48, a heading of 0.18 of the page's width, the page at 814 x 1178.
+    EXPECT_EQ(saved.size(), QSize(814 + 96, 147 + 1178 + 96));
+    const QImage page = form->PrintedPage();
+    EXPECT_EQ(
+        saved.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(48, 48 + 147), page.size())),
+        page);
+    // The heading carries ink: the name and its value.
+    const QImage heading = saved.copy(48, 48, 814, 147);
+    int ink = 0;
+    for (int y = 0; y < heading.height(); ++y)
+        for (int x = 0; x < heading.width(); ++x)
+            ink += qGray(heading.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 500);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("names.png")});
+}
+
+TEST_F(KeepNames, SavesOnePdfPageThatCarriesTheNameAndItsValue) {
+    fake.savePaths.push_back(Path(QStringLiteral("names.pdf")));
+    ChooseFromMenu(QStringLiteral("Save as PDF\u2026"));
+    ASSERT_EQ(fake.saveQuestions.size(), 1u);
+    EXPECT_TRUE(fake.saveQuestions[0].suggestedPath.endsWith(QStringLiteral("Tallimar 53.pdf")));
+    EXPECT_TRUE(fake.criticals.isEmpty()) << fake.criticals.join('\n').toStdString();
+    const QString pdf = Path(QStringLiteral("names.pdf"));
+    EXPECT_EQ(PdfPages(pdf), 1);
+    // The locale's paper: A4 unless the locale prints on Letter.
+    const bool letter = tt::platform::localePaper().id() == QPageSize::Letter;
+    EXPECT_TRUE(
+        PdfPageSize(pdf).endsWith(letter ? QStringLiteral("(letter)") : QStringLiteral("(A4)")))
+        << PdfPageSize(pdf).toStdString();
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(Ahmad)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("53"))) << text.toStdString();
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("names.pdf")});
+}
+
+TEST_F(KeepNames, PrintsOnePageWhereThePrintDialogSendsIt) {
+    fake.printToFile = Path(QStringLiteral("printed.pdf"));
+    ChooseFromMenu(QStringLiteral("Print\u2026"));
+    EXPECT_EQ(fake.printDialogs, 1);
+    EXPECT_EQ(fake.printDocument, QStringLiteral("Tallimar 53"));
+    // Without a printer the dialog prints to a file, offered where a saved
+    // PDF goes rather than in the folder the program started from.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        EXPECT_TRUE(fake.printSuggestedFile.endsWith(QStringLiteral("/Tallimar 53.pdf")))
+            << fake.printSuggestedFile.toStdString();
+    }
+    EXPECT_TRUE(fake.criticals.isEmpty()) << fake.criticals.join('\n').toStdString();
+    EXPECT_EQ(PdfPages(fake.printToFile), 1);
+    EXPECT_TRUE(PdfText(fake.printToFile).contains(Ahmad));
+}
+
+TEST_F(KeepNames, ACancelledDialogWritesNothing) {
+    ChooseFromMenu(QStringLiteral("Save as PDF\u2026"));
+    ChooseFromMenu(QStringLiteral("Save as picture\u2026"));
+    ChooseFromMenu(QStringLiteral("Print\u2026"));
+    EXPECT_EQ(fake.saveQuestions.size(), 2u);
+    EXPECT_EQ(fake.printDialogs, 1);
+    EXPECT_TRUE(fake.criticals.isEmpty());
+    EXPECT_TRUE(FilesIn(dir.path()).isEmpty());
+}
+
+// Root may write anywhere it has permission bits against it, so the folder
+// that refuses is one that cannot exist: under a file, or not made.
+struct Refusal {
+    const char* title;
+    const char* entry;
+    const char* path; // under the test's folder, which holds a file "plain"
+};
+
+class RefusedSave : public KeepNames, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedSave, SaysSoAndLeavesNoFile) {
+    QFile plain(Path(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString target = Path(QString::fromUtf8(GetParam().path));
+    fake.savePaths.push_back(target);
+    ChooseFromMenu(QString::fromUtf8(GetParam().entry));
+    ASSERT_EQ(fake.criticals.size(), 1);
+    EXPECT_TRUE(fake.criticals[0].contains(target)) << fake.criticals[0].toStdString();
+    EXPECT_TRUE(fake.criticals[0].contains(QStringLiteral("Nothing was written")));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("plain")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, RefusedSave,
+    testing::Values(Refusal{"PdfUnderAFile", "Save as PDF\u2026", "plain/names.pdf"},
+                    Refusal{"PictureUnderAFile", "Save as picture\u2026", "plain/names.png"},
+                    Refusal{"PdfInAMissingFolder", "Save as PDF\u2026", "missing/names.pdf"},
+                    Refusal{"PictureInAMissingFolder", "Save as picture\u2026",
+                            "missing/names.png"}),
+    [](const testing::TestParamInfo<Refusal>& c) { return std::string(c.param.title); });
+
+TEST_F(KeepNames, APrintToAFileThatCannotBeMadeSaysSo) {
+    QFile plain(Path(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    fake.printToFile = Path(QStringLiteral("plain/printed.pdf"));
+    ChooseFromMenu(QStringLiteral("Print\u2026"));
+    ASSERT_EQ(fake.criticals.size(), 1);
+    EXPECT_TRUE(fake.criticals[0].contains(fake.printToFile));
+    EXPECT_FALSE(QFile::exists(fake.printToFile));
+}
+
+// A name as long as the strip holds still fits the page's width, whole.
+TEST_F(KeepNames, ALongNameFitsAcrossThePage) {
+    QString longName;
+    for (int i = 0; i < tt::LetterTotal; ++i)
+        longName += QString::fromUtf8(
+            tt::Letters()[static_cast<std::size_t>(i)].arabic.data(),
+            static_cast<qsizetype>(tt::Letters()[static_cast<std::size_t>(i)].arabic.size()));
+    form->setSearchedName(longName);
+    const QImage sheet = form->SheetPicture();
+    // Ink lies only within the page's width, not in the margins beside it.
+    int inkLeft = sheet.width(), inkRight = -1;
+    for (int y = 48; y < 48 + 147; ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (qGray(sheet.pixel(x, y)) < 128) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+    ASSERT_GE(inkRight, 0) << "no heading drawn";
+    EXPECT_GE(inkLeft, 48);
+    EXPECT_LT(inkRight, 48 + 814);
+    // The page below is untouched by the heading.
+    EXPECT_EQ(sheet.convertToFormat(QImage::Format_RGB32)
+                  .copy(QRect(QPoint(48, 48 + 147), QSize(814, 1178))),
+              form->PrintedPage());
+}
+
+} // namespace
