@@ -1,4 +1,5 @@
 // The section tabs and the booklet viewer of the main window.
+#include "assets/texts.h"
 #include "forms/AllPics.h"
 #include "forms/BookForm.h"
 #include "platform/services.h"
@@ -16,7 +17,6 @@ constexpr int FirstSectionPages = 7;
 constexpr int ViewportHeight = 393; // pixels of the booklet viewport
 constexpr int ScrollStep = 20;      // pixels per tick
 constexpr int ScrollInterval = 50;  // milliseconds
-constexpr const char* EndingText = "Ending the program ...";
 constexpr const char* Crlf = "\r\n";
 
 const platform::ImageList& OptList() {
@@ -181,13 +181,14 @@ bool BookForm::givePage(PictureBox* pageBox, int page) {
 void BookForm::ErrHandler(platform::PictureError kind, const QString& description, int page) {
     timer1_.setInterval(0);
     ending_ = true;
-    const QString ending =
-        QString::fromLatin1(Crlf) + QString::fromLatin1(Crlf) + QString::fromLatin1(EndingText);
-    const QString text =
-        kind == platform::PictureError::Invalid
-            ? QStringLiteral("Invalid file: ") + QCoreApplication::applicationDirPath() +
-                  QStringLiteral("\\Page") + QString::number(page) + QStringLiteral(".dll") + ending
-            : description + ending;
+    const QString ending = QString::fromLatin1(Crlf) + QString::fromLatin1(Crlf) +
+                           QString::fromUtf8(assets::EndingText);
+    const QString text = kind == platform::PictureError::Invalid
+                             ? QString::fromUtf8(assets::InvalidPageFile)
+                                       .arg(QCoreApplication::applicationDirPath())
+                                       .arg(page) +
+                                   ending
+                             : description + ending;
     platform::services().showCritical(this, text);
     platform::services().endProgram();
 }

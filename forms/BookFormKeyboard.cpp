@@ -1,4 +1,5 @@
 // The letter keyboard, the name strip and the find button of the main window.
+#include "assets/texts.h"
 #include "forms/Accessibility.h"
 #include "forms/BookForm.h"
 #include "forms/NoAl.h"
@@ -19,7 +20,6 @@ constexpr int LastInView = 152; // Left of the rightmost place in view
 constexpr int TipOffset = 380;  // twips right of and below the key's corner
 constexpr int NoMatchTone = 22050;
 constexpr int NoMatchToneLength = 5;
-constexpr const char* DeleteQuestion = "Do you want to delete this character.";
 
 } // namespace
 
@@ -63,7 +63,7 @@ void BookForm::DigitsClick(int k) {
 void BookForm::nDigitsClick(int s) {
     if (!slot(s)->hasPicture())
         return;
-    if (!platform::services().askYesNo(this, QString::fromLatin1(DeleteQuestion)))
+    if (!platform::services().askYesNo(this, QString::fromUtf8(assets::DeleteQuestion)))
         return;
     deleteLetter(s);
 }

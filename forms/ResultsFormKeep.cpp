@@ -3,6 +3,7 @@
 // and its value above the results page, drawn from the pictures painted at
 // twice their size so that paper shows them sharp.
 #include "assets/identity.h"
+#include "assets/texts.h"
 #include "forms/ResultsForm.h"
 
 #include "platform/output.h"
@@ -43,13 +44,14 @@ void ResultsForm::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // Each entry's underlined letter chooses it from the keyboard.
-    QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, [this] { CopyNames(); });
+    QAction* copy =
+        menu->addAction(QString::fromUtf8(assets::MenuCopy), this, [this] { CopyNames(); });
     // Shown as the key that does the same; the window itself answers it.
     copy->setShortcut(QKeySequence::Copy);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Save as &picture\u2026"), this, [this] { SaveAsPicture(); });
-    menu->addAction(QStringLiteral("Save as P&DF\u2026"), this, [this] { SaveAsPdf(); });
-    menu->addAction(QStringLiteral("P&rint\u2026"), this, [this] { PrintNames(); });
+    menu->addAction(QString::fromUtf8(assets::MenuSavePicture), this, [this] { SaveAsPicture(); });
+    menu->addAction(QString::fromUtf8(assets::MenuSavePdf), this, [this] { SaveAsPdf(); });
+    menu->addAction(QString::fromUtf8(assets::MenuPrint), this, [this] { PrintNames(); });
     menu->popup(event->globalPos());
     event->accept();
 }
@@ -157,21 +159,19 @@ QString ResultsForm::SuggestedPath(QStandardPaths::StandardLocation folder,
     if (place.isEmpty() || !QDir(place).exists())
         place = QDir::homePath();
     return QDir(place).filePath(
-        QStringLiteral("Tallimar %1.%2").arg(CodeL()->text(), QString::fromLatin1(suffix)));
+        QString::fromUtf8(assets::KeptFileName).arg(CodeL()->text(), QString::fromLatin1(suffix)));
 }
 
 void ResultsForm::ReportSaveFailure(const QString& path, const QString& reason) {
     platform::services().showCritical(
-        this, QStringLiteral("The Names could not be saved to \u201C%1\u201D: %2.\n"
-                             "Nothing was written.")
-                  .arg(QDir::toNativeSeparators(path), reason));
+        this, QString::fromUtf8(assets::SaveFailure).arg(QDir::toNativeSeparators(path), reason));
 }
 
 void ResultsForm::SaveAsPicture() {
     const QString path = platform::services().askSavePath(
-        this,
-        {QStringLiteral("Save as picture"), SuggestedPath(QStandardPaths::PicturesLocation, "png"),
-         QStringLiteral("PNG picture (*.png)"), QStringLiteral("png")});
+        this, {QString::fromUtf8(assets::SavePictureTitle),
+               SuggestedPath(QStandardPaths::PicturesLocation, "png"),
+               QString::fromUtf8(assets::PictureFileKind), QStringLiteral("png")});
     if (path.isEmpty())
         return;
     const QImage sheet = SheetPicture();
@@ -183,9 +183,9 @@ void ResultsForm::SaveAsPicture() {
 
 void ResultsForm::SaveAsPdf() {
     const QString path = platform::services().askSavePath(
-        this,
-        {QStringLiteral("Save as PDF"), SuggestedPath(QStandardPaths::DocumentsLocation, "pdf"),
-         QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")});
+        this, {QString::fromUtf8(assets::SavePdfTitle),
+               SuggestedPath(QStandardPaths::DocumentsLocation, "pdf"),
+               QString::fromUtf8(assets::PdfFileKind), QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
     const QString failure =
@@ -209,11 +209,10 @@ void ResultsForm::PrintNames() {
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        platform::services().showCritical(
-            this, QStringLiteral("The Names could not be printed: the printer or the file "
-                                 "\u201C%1\u201D could not be opened.")
-                      .arg(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                              : printer.outputFileName()));
+        platform::services().showCritical(this, QString::fromUtf8(assets::PrintFailure)
+                                                    .arg(printer.outputFileName().isEmpty()
+                                                             ? printer.printerName()
+                                                             : printer.outputFileName()));
         return;
     }
     PaintSheet(painter, QRectF(QPointF(),

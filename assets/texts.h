@@ -1,0 +1,36 @@
+// The words the windows say in message boxes, menus and dialogs, kept with the
+// rest of the program's texts rather than in the windows' code. Bilingual
+// hints and the screen reader's words are in guidance.h and accessibility.h.
+#pragma once
+
+#include <string_view>
+
+namespace tt::assets {
+
+// Asked before a letter clicked in the name strip is deleted.
+inline constexpr std::string_view DeleteQuestion = "Do you want to delete this character.";
+
+// The booklet's error report: a page that is not a picture is named as the
+// file the booklet's pages came in; the report ends with this line.
+inline constexpr std::string_view InvalidPageFile = "Invalid file: %1\\Page%2.dll";
+inline constexpr std::string_view EndingText = "Ending the program ...";
+
+// The results window's context menu; & marks each entry's key.
+inline constexpr std::string_view MenuCopy = "&Copy";
+inline constexpr std::string_view MenuSavePicture = "Save as &picture\u2026";
+inline constexpr std::string_view MenuSavePdf = "Save as P&DF\u2026";
+inline constexpr std::string_view MenuPrint = "P&rint\u2026";
+
+// Keeping the Names: dialog titles, file kinds, the suggested file name
+// (%1 the value, %2 the file's ending) and the messages when it fails.
+inline constexpr std::string_view SavePictureTitle = "Save as picture";
+inline constexpr std::string_view SavePdfTitle = "Save as PDF";
+inline constexpr std::string_view PictureFileKind = "PNG picture (*.png)";
+inline constexpr std::string_view PdfFileKind = "PDF document (*.pdf)";
+inline constexpr std::string_view KeptFileName = "Tallimar %1.%2";
+inline constexpr std::string_view SaveFailure =
+    "The Names could not be saved to \u201C%1\u201D: %2.\nNothing was written.";
+inline constexpr std::string_view PrintFailure =
+    "The Names could not be printed: the printer or the file \u201C%1\u201D could not be opened.";
+
+} // namespace tt::assets
