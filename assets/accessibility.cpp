@@ -42,32 +42,10 @@ constexpr AccessibleText Texts[] = {
     {"frmAbout", "", -1, "About the programmer", ClickCloses},
 };
 
-struct UrduLetter {
-    int key;
-    std::string_view letter;
-};
-
-constexpr std::array<UrduLetter, 7> UrduLetters{{
-    {1, "pe پ"},
-    {2, "che چ"},
-    {3, "ddal ڈ"},
-    {6, "zhe ژ"},
-    {10, "gaf گ"},
-    {19, "rre ڑ"},
-    {21, "tte ٹ"},
-}};
-
 } // namespace
 
 std::span<const AccessibleText> AccessibleTexts() {
     return Texts;
-}
-
-std::string_view UrduLetterOfKey(int k) {
-    for (const UrduLetter& u : UrduLetters)
-        if (u.key == k)
-            return u.letter;
-    return {};
 }
 
 } // namespace tt::assets

@@ -21,7 +21,6 @@ std::span<const AccessibleText> AccessibleTexts();
 
 // The Urdu letter a letter key also stands for, with its name ("pe پ"); empty
 // for a key that stands for its own letter only.
-std::string_view UrduLetterOfKey(int k);
 
 // Texts of the controls whose words follow what they show; a "%1" stands for
 // the letter, number or value filled in.

@@ -6,19 +6,40 @@ namespace tt {
 
 namespace {
 
-// Ya and kaf are the Persian/Urdu forms, as the key pictures draw them.
+// Ya and kaf are the Persian/Urdu forms, as the key pictures draw them. The
+// seven Urdu letters outside the Abjad are counted as the key nearest them.
+// clang-format off
 constexpr std::array<Letter, LetterTotal> AbjadLetters{{
-    {0, 1, "\u0627", "alif"},    {1, 2, "\u0628", "ba"},    {2, 3, "\u062C", "jim"},
-    {3, 4, "\u062F", "dal"},     {4, 5, "\u0647", "ha"},    {5, 6, "\u0648", "waw"},
-    {6, 7, "\u0632", "zay"},     {7, 8, "\u062D", "hha"},   {8, 9, "\u0637", "tta"},
-    {9, 10, "\u06CC", "ya"},     {10, 11, "\u06A9", "kaf"}, {11, 12, "\u0644", "lam"},
-    {12, 13, "\u0645", "mim"},   {13, 14, "\u0646", "nun"}, {14, 15, "\u0633", "sin"},
-    {15, 16, "\u0639", "ayn"},   {16, 17, "\u0641", "fa"},  {17, 18, "\u0635", "sad"},
-    {18, 19, "\u0642", "qaf"},   {19, 20, "\u0631", "ra"},  {20, 21, "\u0634", "shin"},
-    {21, 22, "\u062A", "ta"},    {22, 23, "\u062B", "tha"}, {23, 24, "\u062E", "kha"},
-    {24, 25, "\u0630", "dhal"},  {25, 26, "\u0636", "dad"}, {26, 27, "\u0638", "zza"},
+    {0, 1, "\u0627", "alif"},
+    {1, 2, "\u0628", "ba", "\u067E", "pe"},
+    {2, 3, "\u062C", "jim", "\u0686", "che"},
+    {3, 4, "\u062F", "dal", "\u0688", "ddal"},
+    {4, 5, "\u0647", "ha"},
+    {5, 6, "\u0648", "waw"},
+    {6, 7, "\u0632", "zay", "\u0698", "zhe"},
+    {7, 8, "\u062D", "hha"},
+    {8, 9, "\u0637", "tta"},
+    {9, 10, "\u06CC", "ya"},
+    {10, 11, "\u06A9", "kaf", "\u06AF", "gaf"},
+    {11, 12, "\u0644", "lam"},
+    {12, 13, "\u0645", "mim"},
+    {13, 14, "\u0646", "nun"},
+    {14, 15, "\u0633", "sin"},
+    {15, 16, "\u0639", "ayn"},
+    {16, 17, "\u0641", "fa"},
+    {17, 18, "\u0635", "sad"},
+    {18, 19, "\u0642", "qaf"},
+    {19, 20, "\u0631", "ra", "\u0691", "rre"},
+    {20, 21, "\u0634", "shin"},
+    {21, 22, "\u062A", "ta", "\u0679", "tte"},
+    {22, 23, "\u062B", "tha"},
+    {23, 24, "\u062E", "kha"},
+    {24, 25, "\u0630", "dhal"},
+    {25, 26, "\u0636", "dad"},
+    {26, 27, "\u0638", "zza"},
     {27, 28, "\u063A", "ghayn"},
 }};
+// clang-format on
 
 bool IsKeyIndex(int k) {
     return k >= 0 && k < LetterTotal;

@@ -23,6 +23,10 @@ struct Letter {
     std::uint8_t number;     // keyIndex + 1, the argument of FindNo
     std::string_view arabic; // the letter as the key shows it (UTF-8)
     std::string_view name;   // plain transliteration, e.g. "alif"
+    // The letter of the Urdu alphabet the key also stands for, which its tip
+    // shows (پ on ب), and that letter's name; empty for the other keys.
+    std::string_view urdu = {};
+    std::string_view urduName = {};
 };
 
 // The letters in Abjad order, indexed by key index.

@@ -40,9 +40,9 @@ void describeKey(QWidget* key, int k) {
     key->setAccessibleName(text(letter->name) + QStringLiteral(", ") +
                            QString::number(FindNo(letter->number)));
     QString description = text(assets::KeyDescription).arg(text(letter->arabic));
-    const std::string_view urdu = assets::UrduLetterOfKey(k);
-    if (!urdu.empty())
-        description += text(assets::KeyAlsoStandsFor).arg(text(urdu));
+    if (!letter->urdu.empty())
+        description += text(assets::KeyAlsoStandsFor)
+                           .arg(text(letter->urduName) + QLatin1Char(' ') + text(letter->urdu));
     key->setAccessibleDescription(description);
 }
 

@@ -114,19 +114,31 @@ TEST(TypedLetters, TheTableHoldsEachCharacterOnceWithItsLetter) {
 }
 
 // A key types what its picture shows.
+// A two-byte UTF-8 letter as a character.
+char32_t Character(std::string_view utf8) {
+    EXPECT_EQ(utf8.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(utf8[0]) & 0xE0u, 0xC0u);
+    return static_cast<char32_t>(((utf8[0] & 0x1F) << 6) | (utf8[1] & 0x3F));
+}
+
 TEST(TypedLetters, EachKeysOwnLetterTypesThatKey) {
     for (const tt::Letter& letter : tt::Letters()) {
-        std::u32string text;
-        for (std::size_t i = 0; i < letter.arabic.size();) {
-            // The letters are two-byte UTF-8.
-            ASSERT_EQ(static_cast<unsigned char>(letter.arabic[i]) & 0xE0u, 0xC0u);
-            text += static_cast<char32_t>(((letter.arabic[i] & 0x1F) << 6) |
-                                          (letter.arabic[i + 1] & 0x3F));
-            i += 2;
-        }
-        ASSERT_EQ(text.size(), 1u);
-        EXPECT_EQ(tt::KeyOfCharacter(text[0]), letter.keyIndex) << letter.name;
+        EXPECT_EQ(tt::KeyOfCharacter(Character(letter.arabic)), letter.keyIndex) << letter.name;
     }
+}
+
+// The Urdu letter a key's tip names is typed as that key, and the tips are
+// the seven Urdu letters outside the Abjad.
+TEST(TypedLetters, EachTipsUrduLetterTypesItsKey) {
+    std::vector<std::string_view> tips;
+    for (const tt::Letter& letter : tt::Letters()) {
+        if (letter.urdu.empty())
+            continue;
+        tips.push_back(letter.urduName);
+        EXPECT_EQ(tt::KeyOfCharacter(Character(letter.urdu)), letter.keyIndex) << letter.urduName;
+    }
+    EXPECT_EQ(tips,
+              (std::vector<std::string_view>{"pe", "che", "ddal", "zhe", "gaf", "rre", "tte"}));
 }
 
 struct TextCase {

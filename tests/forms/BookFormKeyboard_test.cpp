@@ -238,7 +238,7 @@ protected:
     void hover(QWidget* w, QPoint at = QPoint(5, 5)) const { QTest::mouseMove(w, at); }
     int visibleTip() const {
         int shown = 0;
-        for (int k : {1, 2, 3, 6, 10, 19, 21})
+        for (int k : KeysWithTips())
             if (box("mTips", k)->isVisible())
                 shown = shown ? -1 : k;
         return shown;
@@ -301,7 +301,7 @@ TEST_F(Tips, GoAwayOverThePanelTheCaptionTheStripAndTheWindow) {
 // The tip covers the lower right of its key from the middle on: a click there
 // still reaches the key.
 TEST_F(Tips, DoNotSwallowAClickOnTheirKey) {
-    for (int k : {1, 2, 3, 6, 10, 19, 21}) {
+    for (int k : KeysWithTips()) {
         PictureBox* tip = box("mTips", k);
         const QPoint inKey(32, 32);
         const QPoint onTip = key(k)->mapTo(form.get(), inKey);

@@ -10,10 +10,20 @@
 #include <QTest>
 #include <QWindow>
 #include <memory>
+#include <vector>
 
 // Text typed into a window as the window system delivers it, one key per
 // character. QTest::keyClicks cannot carry it: it narrows each character to
 // Latin-1, and an Arabic letter has no Latin-1 form.
+// The keys whose tip names the Urdu letter they also stand for.
+inline std::vector<int> KeysWithTips() {
+    std::vector<int> keys;
+    for (const tt::Letter& letter : tt::Letters())
+        if (!letter.urdu.empty())
+            keys.push_back(letter.keyIndex);
+    return keys;
+}
+
 inline void typeInto(QWindow* window, const QString& text) {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);

@@ -22,7 +22,7 @@ TEST_F(BookFormTest, StartsWithNoSectionOpenAndThePlainViewport) {
     for (const char* hidden : {"picFind", "MovUp", "MovDown"})
         EXPECT_FALSE(box(hidden)->isVisible()) << hidden;
     EXPECT_FALSE(box("Pic", 0)->isVisible());
-    for (int tip : {1, 2, 3, 6, 10, 19, 21})
+    for (int tip : KeysWithTips())
         EXPECT_FALSE(box("mTips", tip)->isVisible()) << tip;
     EXPECT_EQ(form->PageCount(), 0);
     EXPECT_FALSE(form->Timer1().running());

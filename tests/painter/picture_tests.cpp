@@ -2,6 +2,7 @@
 // resources and checked against the catalogue and against what the windows
 // rely on.
 #include "assets/catalogue.h"
+#include "core/numerology.h"
 
 #include <QColor>
 #include <QImage>
@@ -41,8 +42,10 @@ std::vector<std::string> idsTheWindowsUse() {
     addList(ids, "CrossL", 1, 6);
     addList(ids, "OptList", 1, 10);
     addList(ids, "Digits", 0, 27);
-    for (const int key : {1, 2, 3, 6, 10, 19, 21}) {
-        ids.push_back(PictureId("mTips", key));
+    // A tip for each key that also stands for an Urdu letter.
+    for (const tt::Letter& letter : tt::Letters()) {
+        if (!letter.urdu.empty())
+            ids.push_back(PictureId("mTips", letter.keyIndex));
     }
     addList(ids, "AniL", 1, 27);
     addList(ids, "AllPic", 1, 146);

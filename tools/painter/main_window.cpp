@@ -236,35 +236,10 @@ QImage paintKey(int key, QSize size, int scale) {
     return image;
 }
 
-// The letter of the Urdu alphabet that a key also stands for.
-QString urduLetterOfKey(int key) {
-    switch (key) {
-    case 1:
-        return QStringLiteral("پ");
-    case 2:
-        return QStringLiteral("چ");
-    case 3:
-        return QStringLiteral("ڈ");
-    case 6:
-        return QStringLiteral("ژ");
-    case 10:
-        return QStringLiteral("گ");
-    case 19:
-        return QStringLiteral("ڑ");
-    case 21:
-        return QStringLiteral("ٹ");
-    default:
-        return {};
-    }
-}
-
-// The tips that exist, by key index.
-constexpr std::array<int, 7> TipKeys{1, 2, 3, 6, 10, 19, 21};
-
 // A tip reads from right to left: the key's letter, a slash, the Urdu letter.
 QString tipText(int key) {
-    return fromUtf8(Letters()[static_cast<std::size_t>(key)].arabic) + QStringLiteral(" / ") +
-           urduLetterOfKey(key);
+    const Letter& letter = Letters()[static_cast<std::size_t>(key)];
+    return fromUtf8(letter.arabic) + QStringLiteral(" / ") + fromUtf8(letter.urdu);
 }
 
 QRectF tipBox(QSize size) {
@@ -278,9 +253,10 @@ const TextStyle TipLetters{Face::Naskh, QColor(TextBlue), true, false, 30};
 qreal tipPixelSize() {
     static const qreal size = [] {
         qreal least = TipLetters.maxPixelSize;
-        for (const int key : TipKeys) {
-            least =
-                std::min(least, fittedPixelSize(tipBox(QSize(75, 36)), tipText(key), TipLetters));
+        for (const Letter& letter : Letters()) {
+            if (!letter.urdu.empty())
+                least = std::min(least, fittedPixelSize(tipBox(QSize(75, 36)),
+                                                        tipText(letter.keyIndex), TipLetters));
         }
         return least;
     }();
