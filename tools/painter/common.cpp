@@ -50,8 +50,27 @@ constexpr qreal ObliqueSlant = 0.2;
 
 } // namespace
 
+namespace {
+
+QStringList& fontFiles() {
+    static QStringList files;
+    return files;
+}
+
+} // namespace
+
+void noteFontFile(const QString& path) {
+    if (!fontFiles().contains(path))
+        fontFiles().append(path);
+}
+
+const QStringList& fontFilesRead() {
+    return fontFiles();
+}
+
 bool loadFonts(QString* error) {
     for (const FontFile& file : FontFiles) {
+        noteFontFile(QString::fromUtf8(file.path));
         const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(file.path));
         const QStringList loaded =
             id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);

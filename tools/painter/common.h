@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 namespace tt::painter {
 
@@ -39,6 +40,11 @@ enum class Face {
 // Registers the font files with Qt. On failure returns false and says in
 // *error which file and which Debian package is missing.
 bool loadFonts(QString* error);
+
+// Every font file the painter reads is noted, so the build paints again when
+// one of them changes (a font package's update).
+void noteFontFile(const QString& path);
+const QStringList& fontFilesRead();
 
 // A font of the face at a pixel size (before fitting).
 QFont font(Face face, qreal pixelSize, bool bold = false, bool italic = false);

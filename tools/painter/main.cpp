@@ -45,6 +45,7 @@ struct Options {
     QString nameFaces;
     QString nameSizes;
     QString only;
+    QString depfile;
 };
 
 // The scales every picture is painted at: the program takes the 2x pictures
@@ -82,6 +83,8 @@ std::optional<Options> parseOptions(const QStringList& args) {
             o.nameSizes = value;
         } else if (name == QLatin1String("--only")) {
             o.only = value;
+        } else if (name == QLatin1String("--depfile")) {
+            o.depfile = value;
         } else {
             fail(QStringLiteral("unknown option %1").arg(name));
             return std::nullopt;
@@ -91,7 +94,7 @@ std::optional<Options> parseOptions(const QStringList& args) {
         fail(QStringLiteral("usage: tallimar-painter --assets <dir> --out <dir> "
                             "[--contact-sheet <file.png> | --name-faces <file.png> | "
                             "--name-sizes <file.inc>] "
-                            "[--only <id prefix>]"));
+                            "[--only <id prefix>] [--depfile <file.d>]"));
         return std::nullopt;
     }
     return o;
@@ -346,6 +349,25 @@ bool writeNameSizes(const QString& path) {
     return true;
 }
 
+// Make's rule for the pictures: they depend on every font file read, written
+// with the spaces of file names escaped.
+bool writeDepfile(const Options& options) {
+    const auto escaped = [](QString path) {
+        return path.replace(QLatin1Char(' '), QStringLiteral("\\ "));
+    };
+    QByteArray rule =
+        escaped(QDir(options.outDir).filePath(QStringLiteral("pictures.qrc"))).toUtf8() + ":";
+    for (const QString& font : tt::painter::fontFilesRead())
+        rule += " \\\n  " + escaped(font).toUtf8();
+    rule += "\n";
+    QSaveFile file(options.depfile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(rule) != rule.size() || !file.commit()) {
+        fail(QStringLiteral("cannot write %1").arg(options.depfile));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -376,6 +398,7 @@ int main(int argc, char** argv) {
         return writeContactSheet(*painted, options->contactSheet) ? 0 : 1;
     }
     const bool written = writePictures(*painted, options->outDir) &&
-                         (!options->only.isEmpty() || writeLauncherIcons(options->outDir));
+                         (!options->only.isEmpty() || writeLauncherIcons(options->outDir)) &&
+                         (options->depfile.isEmpty() || writeDepfile(*options));
     return written ? 0 : 1;
 }

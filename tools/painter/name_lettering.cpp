@@ -66,6 +66,7 @@ constexpr qreal OutlinePixelSize = 100.0;
 // the painter stops, rather than letter it in another face.
 QRawFont rawFontOf(const NameFace& face) {
     const QString path = QString::fromUtf8(face.path);
+    noteFontFile(path);
     QRawFont raw(path, OutlinePixelSize, QFont::PreferNoHinting);
     if (!raw.isValid()) {
         qCritical("cannot load %s (Debian package %s)", qPrintable(path), face.package);
