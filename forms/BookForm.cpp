@@ -28,6 +28,8 @@ constexpr int DragInterval = 1; // milliseconds
 // shows would only repaint it.
 void showLook(PictureBox* button, const QPixmap& look) {
     if (button->shows(look))
+        // Paints and timers run here; input waits, so no press or release
+        // of a button re-enters its own handler.
         platform::doEvents(false);
     else
         button->setPicture(look);

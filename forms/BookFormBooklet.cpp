@@ -143,6 +143,9 @@ void BookForm::Timer1Timer() {
         if (box("MovDown")->isHidden())
             box("MovDown")->show();
         else
+            // Input runs here: the arrow's release may stop the scroll and a
+            // tab may lay out other pages; nothing below reads the pages.
+            // The scroll timer is not fired again inside its own tick.
             platform::doEvents();
         return;
     }
@@ -155,6 +158,7 @@ void BookForm::Timer1Timer() {
     if (box("MovUp")->isHidden())
         box("MovUp")->show();
     else
+        // As above: input may stop the scroll or change the pages here.
         platform::doEvents();
 }
 

@@ -77,6 +77,8 @@ void BookForm::deleteLetter(int s) {
         const int next = name_.FindPic(i + 1);
         if (next != NoLetter)
             slot(i)->setPicture(key(next)->picture());
+        // Paints and timers only: input waits, and pasted letters that
+        // arrive meanwhile wait for the deletion to end.
         platform::doEvents(false);
     }
     deleting_ = false;

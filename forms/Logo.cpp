@@ -1,10 +1,7 @@
 #include "forms/Logo.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
-#include <algorithm>
 
 namespace tt::forms {
 
@@ -16,6 +13,9 @@ Logo::Logo() {
     controls_ = platform::buildControls(this, design);
     platform::placeWindow(this, design);
     connect(this, &PictureBox::activated, this, &Logo::Form_Activate);
+    waitTimer_.setSingleShot(true);
+    waitTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&waitTimer_, &QTimer::timeout, this, &Logo::endWaitWhenDue);
     // The splash picture covers the whole window, so its first paint is the
     // splash's first appearance on screen.
     Picture1()->installEventFilter(this);
@@ -53,19 +53,19 @@ void Logo::beginWait() {
         return;
     waitBegun_ = true;
     Picture1()->removeEventFilter(this);
-    // A monotonic clock: the wait is half a second at any time of day, also
-    // across midnight. The wake-up timer keeps the loop from spinning while
-    // no event is pending.
-    QElapsedTimer clock;
-    clock.start();
+    // The program's own event loop runs on through the half second; no
+    // handler waits in a loop of its own.
+    waitClock_.start();
     emit waitBegun();
-    QTimer wakeUp;
-    wakeUp.setSingleShot(true);
-    wakeUp.setTimerType(Qt::PreciseTimer);
-    while (!clock.hasExpired(WaitMilliseconds)) {
-        const qint64 left = WaitMilliseconds - clock.elapsed();
-        wakeUp.start(static_cast<int>(std::max<qint64>(left, 1)));
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    waitTimer_.start(WaitMilliseconds);
+}
+
+// A timer may fire a little early; the splash never goes before its time.
+void Logo::endWaitWhenDue() {
+    const qint64 left = WaitMilliseconds - waitClock_.elapsed();
+    if (left > 0) {
+        waitTimer_.start(static_cast<int>(left));
+        return;
     }
     emit waitOver();
 }

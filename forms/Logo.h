@@ -5,7 +5,9 @@
 
 #include "platform/windowing.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QTimer>
 
 namespace tt::forms {
 
@@ -36,9 +38,13 @@ protected:
 private:
     void Form_Activate();
     void beginWait();
+    void endWaitWhenDue();
 
     platform::Controls controls_;
     bool waitBegun_ = false;
+    // The half second, on a monotonic clock: the same at any time of day.
+    QElapsedTimer waitClock_;
+    QTimer waitTimer_;
 };
 
 } // namespace tt::forms

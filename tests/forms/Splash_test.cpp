@@ -133,10 +133,13 @@ protected:
     qint64 overAfter = -1;
 };
 
-TEST_F(SplashWait, ActivationWaitsHalfASecondInsideTheHandler) {
+// The activation starts the half second and returns at once; the main window
+// is called for no sooner than half a second later.
+TEST_F(SplashWait, ActivationStartsHalfASecondAfterWhichTheMainWindowComes) {
     sinceStart.start();
     activate(&logo);
-    // The wait ran within the activation itself.
+    EXPECT_EQ(overs, 0);
+    ASSERT_TRUE(waitForOver());
     EXPECT_EQ(overs, 1);
     EXPECT_GE(overAfter, Logo::WaitMilliseconds);
 }
@@ -150,6 +153,7 @@ TEST_F(SplashWait, WindowEventsRunDuringTheWait) {
     });
     during.start(20);
     activate(&logo);
+    ASSERT_TRUE(waitForOver());
     EXPECT_GT(ticks, 0);
 }
 
