@@ -70,9 +70,13 @@ std::function<void()> BookForm::nameAction(const QKeyEvent& event) {
 }
 
 // The results window keeps its copy and Escape; a notice its dismissing keys.
+// Only key presses are looked at: the windows watched also report their own
+// destruction here, when they are no longer results windows or notices.
 bool BookForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return PictureBox::eventFilter(watched, event);
     const bool results = watched == results_.data();
-    if (event->type() != QEvent::KeyPress || (!results && watched != noAl_.data()))
+    if (!results && watched != noAl_.data())
         return PictureBox::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (results ? ResultsForm::ownsKey(key) : NoAl::dismisses(key))

@@ -1,5 +1,6 @@
 #include "forms/ResultsForm.h"
 
+#include "assets/copied_names.h"
 #include "assets/designs.h"
 #include "assets/vowelled_names.h"
 #include "forms/Accessibility.h"
@@ -13,7 +14,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace tt::forms {
@@ -30,17 +30,6 @@ constexpr int PictureRight = 350;
 constexpr int EqualsSignLeft = 207;
 constexpr int GapBeforeEquals = 4;
 constexpr int WidestValue = 28000; // 28 letters of the largest value
-
-// A Name as other programs search for it: hamza joined to its seat (ؤ, أ, إ,
-// and ئ for the Urdu ی that carries it, which is how the picture draws it),
-// so a search for مؤمن or أحد in the pasted text finds it.
-QString searchable(std::string_view vowelled) {
-    static const QRegularExpression urduYaWithHamza(
-        QStringLiteral("\u06CC([\u064B-\u0652]*)\u0654"));
-    QString name = QString::fromUtf8(vowelled);
-    name.replace(urduYaWithHamza, QStringLiteral("\u0626\\1"));
-    return name.normalized(QString::NormalizationForm_C);
-}
 
 } // namespace
 
@@ -188,15 +177,10 @@ platform::PictureBox* ResultsForm::ObtainBox(std::string_view array, int i) {
 
 // The rows shown, and the value beside them.
 QString ResultsForm::NamesText() const {
-    QStringList lines{CodeL()->text()};
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        QString line =
-            QStringLiteral("(%1 ").arg(r + 1) + searchable(assets::VowelledName(rows_[r].first));
-        if (rows_[r].second != 0)
-            line += QLatin1Char(' ') + searchable(assets::VowelledName(rows_[r].second));
-        lines << line;
-    }
-    return lines.join(QLatin1Char('\n'));
+    std::vector<Match> rows;
+    for (const RowNames& row : rows_)
+        rows.push_back({row.first, row.second, row.second != 0});
+    return QString::fromUtf8(assets::CopiedNames(CodeL()->text().toStdString(), rows));
 }
 
 // One copy carries both, so the program the user pastes into takes the form

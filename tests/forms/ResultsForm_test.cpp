@@ -1,6 +1,7 @@
 // The results window: one row of Name calligraphy per match, printed onto the
 // results page, laid out right to left under the value label.
 #include "assets/catalogue.h"
+#include "assets/copied_names.h"
 #include "assets/vowelled_names.h"
 #include "core/numerology.h"
 #include "fake_services.h"
@@ -482,6 +483,22 @@ TEST_F(ResultsFormTest, CopiesTheValueAndEachRowsNamesAsTheirPicturesWriteThem) 
     };
     EXPECT_EQ(CopiedLines(), expected);
     ASSERT_FALSE(Vowelled(130).isEmpty());
+}
+
+// The copied spelling of every Name is Unicode's composed form, as Qt makes
+// it, and says the same letters and marks as the picture's text.
+TEST(CopiedSpelling, IsTheComposedFormOfEachNamesVowelledText) {
+    for (int n = 1; n <= tt::NameTotal; ++n) {
+        const QString copied = QString::fromStdString(tt::assets::SearchableName(n));
+        EXPECT_EQ(copied, copied.normalized(QString::NormalizationForm_C)) << "Name " << n;
+        // Decomposed, ئ is the Arabic ي with hamza, which the pictures write
+        // on the Urdu ی: the two are one letter here.
+        const auto apart = [](const QString& text) {
+            return text.normalized(QString::NormalizationForm_D)
+                .replace(QChar(0x064A), QChar(0x06CC));
+        };
+        EXPECT_EQ(apart(copied), apart(Vowelled(n))) << "Name " << n;
+    }
 }
 
 // Pasted into a document, the Names are found by a search for the words as

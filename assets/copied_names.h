@@ -1,0 +1,23 @@
+// The text the results window copies for a document: the value on the first
+// line, then one line per row, "(1 " and the row's Names as their pictures
+// write them, a pair's two Names in reading order. Plain C++.
+#pragma once
+
+#include "core/numerology.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tt::assets {
+
+// Name n (1..146) as other programs search for it, UTF-8: its vowelled
+// spelling in Unicode's composed form (NFC: ؤ, أ, إ, آ for hamza or madda on
+// their seats, marks in canonical order), and ئ where the Urdu ی carries
+// hamza, as the picture draws it. Empty for any other number.
+std::string SearchableName(int n);
+
+// The whole copied text; a row's second Name is written where it has one.
+std::string CopiedNames(std::string_view value, std::span<const Match> rows);
+
+} // namespace tt::assets

@@ -1,0 +1,47 @@
+#include "assets/copied_names.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Each Name as Unicode's composed form writes it (hamza and madda joined to
+// their seats, marks in canonical order), the Urdu ی that carries hamza as ئ.
+TEST(SearchableName, JoinsHamzaToItsSeat) {
+    const std::pair<int, const char*> cases[] = {
+        {3, "\u0631\u064E\u062D\u0650\u06CC\u0645\u064F"},         // رحیم: nothing to join
+        {7, "\u0645\u064F\u0624\u0652\u0645\u0650\u0646\u064F"},   // مؤمن: ؤ
+        {13, "\u0628\u064E\u0627\u0631\u0650\u0626\u064F"},        // بارئ: ی with hamza
+        {66, "\u0623\u064E\u062D\u064E\u062F\u064F"},              // أحد: أ
+        {101, "\u0623\u064E\u06A9\u0652\u0628\u064E\u0631\u064F"}, // أکبر
+        {128, "\u0625\u0650\u0644\u0670\u0647\u064F"},             // إله: hamza below
+        {73, "\u0622\u062E\u0650\u0631\u064F"},                    // آخر: already joined
+        {11, "\u0645\u064F\u062A\u064E\u06A9\u064E\u0628\u0650\u0651\u0631\u064F"}, // kasra, shadda
+        {85,
+         "\u0648\u064E\u0627\u0644\u0652\u0625\u0650\u06A9\u0652\u0631\u064E\u0627\u0645\u0650"},
+    };
+    for (const auto& [n, expected] : cases) {
+        EXPECT_EQ(tt::assets::SearchableName(n), expected) << "Name " << n;
+    }
+}
+
+TEST(SearchableName, IsEmptyForANumberWithoutAName) {
+    for (int n : {0, 147, -1})
+        EXPECT_EQ(tt::assets::SearchableName(n), "") << n;
+}
+
+TEST(CopiedNames, TheValueThenOneLinePerRowWithAPairInReadingOrder) {
+    const std::vector<tt::Match> rows{{1, 0, false}, {2, 3, true}, {12, 0, false}};
+    const std::string expected =
+        "171\n(1 " + tt::assets::SearchableName(1) + "\n(2 " + tt::assets::SearchableName(2) + " " +
+        tt::assets::SearchableName(3) + "\n(3 " + tt::assets::SearchableName(12);
+    EXPECT_EQ(tt::assets::CopiedNames("171", rows), expected);
+}
+
+TEST(CopiedNames, WithoutRowsOnlyTheValue) {
+    EXPECT_EQ(tt::assets::CopiedNames("30", {}), "30");
+    EXPECT_EQ(tt::assets::CopiedNames("", {}), "");
+}
+
+} // namespace
