@@ -177,7 +177,11 @@ TEST_F(Freeze, AFiftyMegabytePasteIsReadWithoutHoldingTheWindow) {
     // string, it alone would take three times its size.
     const qint64 peak = peakMemoryMegabytes();
     ASSERT_GT(peak, 0) << "the program's memory could not be read";
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed memory aside and maps shadow memory of its
+    // own: a sanitizer build's peak is not what a user's program takes.
     EXPECT_LT(peak, 2 * FiftyMegabytes / (1024 * 1024));
+#endif
 }
 
 // ALSA's file plugin opens its file when the device is opened; a FIFO that no
