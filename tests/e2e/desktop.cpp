@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
 
 #ifndef TT_PROGRAM
 #error "TT_PROGRAM names the program under test"
@@ -318,6 +320,32 @@ QString Desktop::saveLastScreenshot(const QString& name) const {
     const QString path = QDir::current().filePath(name + QStringLiteral(".png"));
     last_.save(path);
     return path;
+}
+
+void Desktop::keepScreenOfFailure(const QString& prefix) {
+    screenshot();
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    const QString test = QString::fromLatin1(info->name()).replace('/', '-');
+    std::cerr << "last screen: "
+              << saveLastScreenshot(prefix + QLatin1Char('-') + test).toStdString() << '\n';
+}
+
+QString Desktop::startToMainWindow(const QStringList& settings) {
+    if (!startProgram(settings)) {
+        std::cerr << "the program could not be started\n";
+        return {};
+    }
+    const QString main = waitForWindow(QStringLiteral("Melkrin Tallimar"), 20000);
+    if (main.isEmpty()) {
+        std::cerr << "main window not shown\n";
+        return {};
+    }
+    // The splash goes once the main window is active or painted.
+    if (!waitForWindowGone(QStringLiteral("Form1"), 20000)) {
+        std::cerr << "the splash stays\n";
+        return {};
+    }
+    return main;
 }
 
 bool showsPicture(const QImage& screen, const QImage& pic, int x, int y) {

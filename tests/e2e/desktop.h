@@ -79,6 +79,14 @@ public:
     const QImage& lastScreenshot() const { return last_; }
     // Keeps the last screenshot beside the test's log, for a failure.
     QString saveLastScreenshot(const QString& name) const;
+    // For a test that failed: a screenshot kept as "<prefix>-<test name>.png",
+    // its path said on standard error.
+    void keepScreenOfFailure(const QString& prefix);
+
+    // Starts the program and waits until its main window shows and the
+    // splash has gone; the main window's id, or empty (the step that failed
+    // said on standard error).
+    QString startToMainWindow(const QStringList& settings = {});
 
     // The web pages the stand-in browser was asked to open.
     QStringList openedPages() const { return browser_.openedPages(); }

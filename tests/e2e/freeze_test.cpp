@@ -41,22 +41,13 @@ class Freeze : public testing::Test {
 protected:
     void start(const QStringList& settings = {}) {
         ASSERT_TRUE(desktop.ready()) << "no X server could be started";
-        ASSERT_TRUE(desktop.startProgram(settings));
-        mainWindow = desktop.waitForWindow(QStringLiteral("Melkrin Tallimar"), 20000);
-        ASSERT_FALSE(mainWindow.isEmpty()) << "main window not shown";
-        ASSERT_TRUE(desktop.waitForWindowGone(QStringLiteral("Form1"), 20000));
+        mainWindow = desktop.startToMainWindow(settings);
+        ASSERT_FALSE(mainWindow.isEmpty());
     }
 
     void TearDown() override {
-        if (HasFailure()) {
-            desktop.screenshot();
-            const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-            std::cerr << "last screen: "
-                      << desktop
-                             .saveLastScreenshot(QStringLiteral("e2e-freeze-%1").arg(info->name()))
-                             .toStdString()
-                      << '\n';
-        }
+        if (HasFailure())
+            desktop.keepScreenOfFailure(QStringLiteral("e2e-freeze"));
     }
 
     void key(const char* keys) {

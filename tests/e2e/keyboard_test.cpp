@@ -18,24 +18,13 @@ class KeyboardAndClipboard : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desktop.ready()) << "no X server could be started";
-        ASSERT_TRUE(desktop.startProgram());
-        mainWindow = desktop.waitForWindow(QStringLiteral("Melkrin Tallimar"), 20000);
-        ASSERT_FALSE(mainWindow.isEmpty()) << "main window not shown";
-        // The splash goes once the main window is active and has the keyboard.
-        ASSERT_TRUE(desktop.waitForWindowGone(QStringLiteral("Form1"), 20000));
+        mainWindow = desktop.startToMainWindow();
+        ASSERT_FALSE(mainWindow.isEmpty());
     }
 
     void TearDown() override {
-        if (HasFailure()) {
-            desktop.screenshot();
-            const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-            std::cerr << "last screen: "
-                      << desktop
-                             .saveLastScreenshot(
-                                 QStringLiteral("e2e-keyboard-%1").arg(info->name()))
-                             .toStdString()
-                      << '\n';
-        }
+        if (HasFailure())
+            desktop.keepScreenOfFailure(QStringLiteral("e2e-keyboard"));
     }
 
     // Keys go to the window that has the X input focus.

@@ -26,24 +26,13 @@ protected:
         ASSERT_TRUE(desktop.ready()) << "no X server could be started";
         ASSERT_TRUE(desktop.startWindowManager()) << "openbox did not start";
         ASSERT_TRUE(desktop.setKeyboardLayout(QString::fromLatin1(GetParam())));
-        ASSERT_TRUE(desktop.startProgram());
-        mainWindow = desktop.waitForWindow(QStringLiteral("Melkrin Tallimar"), 20000);
-        ASSERT_FALSE(mainWindow.isEmpty()) << "main window not shown";
-        ASSERT_TRUE(desktop.waitForWindowGone(QStringLiteral("Form1"), 20000));
+        mainWindow = desktop.startToMainWindow();
+        ASSERT_FALSE(mainWindow.isEmpty());
     }
 
     void TearDown() override {
-        if (HasFailure()) {
-            desktop.screenshot();
-            const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-            std::cerr << "last screen: "
-                      << desktop
-                             .saveLastScreenshot(
-                                 QStringLiteral("e2e-layouts-%1")
-                                     .arg(QString::fromLatin1(info->name()).replace('/', '-')))
-                             .toStdString()
-                      << '\n';
-        }
+        if (HasFailure())
+            desktop.keepScreenOfFailure(QStringLiteral("e2e-layouts"));
     }
 
     void focus(const QString& window) { desktop.xdotool({"windowactivate", "--sync", window}); }
