@@ -18,6 +18,11 @@
 #include <functional>
 #include <memory>
 
+// The sample name the suites type, paste and copy: بلال, bilal, ba 2 + lam
+// 30 + alif 1 + lam 30 = 63, a name with Names to show; and its first letter.
+inline const QString Bilal = QStringLiteral("\u0628\u0644\u0627\u0644");
+inline const QString Ba = QStringLiteral("\u0628");
+
 class Desktop {
 public:
     explicit Desktop(QSize screen = {1024, 768});

@@ -21,8 +21,6 @@
 
 namespace {
 
-// بلال, bilal: ba 2 + lam 30 + alif 1 + lam 30.
-const QString Bilal = QStringLiteral("\u0628\u0644\u0627\u0644");
 // Far past what any window could take in one go, to show the window never tries.
 constexpr qsizetype FiftyMegabytes = 50 * 1024 * 1024;
 // A window manager starts to call a window hung after about 5 s; the window

@@ -15,9 +15,6 @@
 
 namespace {
 
-// بلال, bilal: ba 2 + lam 30 + alif 1 + lam 30.
-const QString Bilal = QStringLiteral("\u0628\u0644\u0627\u0644");
-
 // Every file under a folder, by its path inside it.
 QStringList FilesUnder(const QString& folder) {
     QStringList files;

@@ -10,8 +10,6 @@
 
 namespace {
 
-// بلال, bilal: ba 2 + lam 30 + alif 1 + lam 30.
-const QString Bilal = QStringLiteral("\u0628\u0644\u0627\u0644");
 const QString BilalValue = QStringLiteral("63");
 
 class KeyboardAndClipboard : public testing::Test {

@@ -10,10 +10,6 @@
 
 namespace {
 
-// بلال, bilal: 63; with a further ب, 65.
-const QString Bilal = QStringLiteral("\u0628\u0644\u0627\u0644");
-const QString Ba = QStringLiteral("\u0628");
-
 // The X key codes of the keys marked C, V and B, whatever letters the layout
 // puts on them.
 const QString KeyC = QStringLiteral("54");

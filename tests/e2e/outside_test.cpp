@@ -17,9 +17,6 @@ constexpr QPoint NewestLetter{240 + 208 + 8 + 8 + 24, 138 + 104 + 25};
 constexpr QPoint AboutButton{240 + 472 + 7, 138 + 8 + 7};
 
 const QString Alif = QStringLiteral("\u0627");
-const QString Ba = QStringLiteral("\u0628");
-// بلال, bilal: a name with Names to show.
-const QString Bilal = QStringLiteral("\u0628\u0644\u0627\u0644");
 
 class FromOutside : public testing::Test {
 protected:
