@@ -163,8 +163,12 @@ QString ResultsForm::SuggestedPath(QStandardPaths::StandardLocation folder,
 }
 
 void ResultsForm::ReportSaveFailure(const QString& path, const QString& reason) {
+    // Windows' reasons end in a full stop of their own ("Path not found.").
+    QString said = reason;
+    if (said.endsWith(QLatin1Char('.')))
+        said.chop(1);
     platform::services().showCritical(
-        this, QString::fromUtf8(assets::SaveFailure).arg(QDir::toNativeSeparators(path), reason));
+        this, QString::fromUtf8(assets::SaveFailure).arg(QDir::toNativeSeparators(path), said));
 }
 
 void ResultsForm::SaveAsPicture() {

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
+#ifdef TT_X11
 #include <xcb/xcb.h>
+#endif
 
 namespace tt::platform {
 
@@ -25,12 +27,6 @@ QString textOfHtml(const QString& html) {
     return QTextDocumentFragment::fromHtml(html).toPlainText();
 }
 
-QString decodeHtml(const QByteArray& html) {
-    QStringDecoder decoder(
-        QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8));
-    return decoder.decode(html);
-}
-
 // Where Qt's clipboard does not wait on another program.
 void readThroughQt(const ClipboardPiece& piece, const ClipboardDone& done) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -41,6 +37,13 @@ void readThroughQt(const ClipboardPiece& piece, const ClipboardDone& done) {
     else
         return done(ClipboardEnd::NoText);
     done(ClipboardEnd::Read);
+}
+
+#ifdef TT_X11
+QString decodeHtml(const QByteArray& html) {
+    QStringDecoder decoder(
+        QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8));
+    return decoder.decode(html);
 }
 
 // The forms asked for, best first: plain text, then the text of HTML.
@@ -199,13 +202,21 @@ private:
     QTimer patience_;
 };
 
+#endif
+
 } // namespace
 
 void readClipboardText(QObject* receiver, ClipboardPiece piece, ClipboardDone done) {
-    if (xcb_connection_t* c = x11Connection())
+#ifdef TT_X11
+    if (xcb_connection_t* c = x11Connection()) {
         new XReading(c, receiver, std::move(piece), std::move(done));
-    else
-        readThroughQt(piece, done);
+        return;
+    }
+#else
+    (void)receiver;
+#endif
+    // Wayland's clipboard, and Windows', through Qt.
+    readThroughQt(piece, done);
 }
 
 } // namespace tt::platform

@@ -3,11 +3,18 @@
 #include "platform/x11.h"
 
 #include <QApplication>
+#ifdef TT_X11
 #include <xcb/xcb.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace tt::platform {
 
 namespace {
+
+#ifdef TT_X11
 
 // Whether an X event is a window manager's close request (WM_DELETE_WINDOW
 // sent as WM_PROTOCOLS), and to which window.
@@ -22,6 +29,26 @@ xcb_window_t closeRequestTarget(const xcb_generic_event_t* event) {
         return XCB_WINDOW_NONE;
     return message->window;
 }
+#endif
+
+// The native window a close request is for, or 0 when the event is none.
+WId closeRequestWindow(const QByteArray& eventType, void* message) {
+#ifdef TT_X11
+    if (eventType == "xcb_generic_event_t")
+        return closeRequestTarget(static_cast<xcb_generic_event_t*>(message));
+#endif
+#ifdef Q_OS_WIN
+    // The close box, Alt+F4 and the task bar's Close window all come as WM_CLOSE.
+    if (eventType == "windows_generic_MSG") {
+        const auto* msg = static_cast<const MSG*>(message);
+        if (msg->message == WM_CLOSE)
+            return reinterpret_cast<WId>(msg->hwnd);
+    }
+#endif
+    (void)eventType;
+    (void)message;
+    return 0;
+}
 
 } // namespace
 
@@ -35,10 +62,8 @@ CloseRequestWatch::~CloseRequestWatch() {
 }
 
 QWidget* CloseRequestWatch::windowOfRequest(const QByteArray& eventType, void* message) const {
-    if (eventType != "xcb_generic_event_t")
-        return nullptr;
-    const xcb_window_t target = closeRequestTarget(static_cast<xcb_generic_event_t*>(message));
-    if (target == XCB_WINDOW_NONE)
+    const WId target = closeRequestWindow(eventType, message);
+    if (!target)
         return nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != exempt_ && w->testAttribute(Qt::WA_WState_Created) && w->winId() == target)

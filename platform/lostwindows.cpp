@@ -8,10 +8,13 @@
 #include <QWidget>
 #include <algorithm>
 #include <vector>
+#ifdef TT_X11
 #include <xcb/xcb.h>
+#endif
 
 namespace tt::platform {
 
+#ifdef TT_X11
 namespace {
 
 // Qt asks for the structure events of its windows, so their destruction is
@@ -57,11 +60,19 @@ private:
 
 } // namespace
 
+#endif
+
 void whenDestroyedFromOutside(QWidget* window, std::function<void()> lost) {
+#ifdef TT_X11
     if (!x11Connection())
         return;
     static LostWindows lostWindows;
     lostWindows.watch(window, std::move(lost));
+#else
+    // Only the program itself can destroy its windows on Windows.
+    (void)window;
+    (void)lost;
+#endif
 }
 
 } // namespace tt::platform

@@ -72,4 +72,30 @@ void keepNoDialogSettings() {
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/no-settings"));
 }
 
+namespace {
+const QString DialogOrganisation = QStringLiteral("QtProject");
+const QString FileDialogGroup = QStringLiteral("FileDialog");
+} // namespace
+
+DialogSettingsAsFound::DialogSettingsAsFound() {
+    QSettings settings(QSettings::UserScope, DialogOrganisation);
+    groupFound_ = settings.childGroups().contains(FileDialogGroup);
+    settings.beginGroup(FileDialogGroup);
+    for (const QString& key : settings.allKeys())
+        found_.insert(key, settings.value(key));
+}
+
+DialogSettingsAsFound::~DialogSettingsAsFound() {
+    QSettings settings(QSettings::UserScope, DialogOrganisation);
+    settings.remove(FileDialogGroup);
+    if (groupFound_) {
+        settings.beginGroup(FileDialogGroup);
+        for (auto it = found_.cbegin(); it != found_.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+    } else if (settings.allKeys().isEmpty()) {
+        // Nothing else of Qt's was there: the dialog's key goes whole.
+        settings.remove(QString());
+    }
+}
+
 } // namespace tt::platform

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QString>
+#include <QVariantHash>
 #include <functional>
 #include <string_view>
 
@@ -31,5 +32,20 @@ QImage pictureAtTwice(std::string_view id);
 // Qt's dialogs keep the folders and files they last showed in the user's
 // QtProject.conf; the program keeps no settings, so theirs lead nowhere.
 void keepNoDialogSettings();
+
+// Windows keeps those settings in the registry, which has no path to move:
+// while one of these lives a dialog may write them, and they are put back as
+// they were found when it goes. Elsewhere nothing is written to put back.
+class DialogSettingsAsFound {
+public:
+    DialogSettingsAsFound();
+    ~DialogSettingsAsFound();
+    DialogSettingsAsFound(const DialogSettingsAsFound&) = delete;
+    DialogSettingsAsFound& operator=(const DialogSettingsAsFound&) = delete;
+
+private:
+    bool groupFound_ = false;
+    QVariantHash found_;
+};
 
 } // namespace tt::platform

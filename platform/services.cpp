@@ -4,6 +4,7 @@
 #include "platform/closerequests.h"
 #include "platform/lostwindows.h"
 #include "platform/onscreen.h"
+#include "platform/output.h"
 #include "platform/tone.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ public:
     // Qt's own dialog, the same on every desktop: a desktop's native one
     // would note the file among its recently used ones.
     QString askSavePath(QWidget* parent, const SaveQuestion& question) override {
+        const DialogSettingsAsFound keptAsFound;
         QFileDialog dialog(parent, question.caption, question.suggestedPath, question.filter);
         dialog.setOptions(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,7 +1,7 @@
-// A short sine tone through ALSA, the sound layer every Linux desktop has
-// (routed to PulseAudio or PipeWire where they run). The sound library is
-// loaded on the first tone only: most runs of the program never beep, and a
-// program that never beeps neither maps it nor opens the sound device.
+// A short sine tone through the sound layer every desktop has: ALSA on Linux
+// (routed to PulseAudio or PipeWire where they run), the multimedia library's
+// wave output on Windows. The sound library is loaded on the first tone only: most runs of the
+// program never beep, and a program that never beeps neither maps it nor opens the sound device.
 //
 // Opening a sound device may take any time (a sound server that hangs, a
 // device that waits for a reader), so the tone is played on a thread of its
@@ -18,7 +18,7 @@ namespace tt::platform {
 class Tone {
 public:
     static Tone& instance();
-    // A tone through the given sound library and ALSA device.
+    // A tone through the given sound library and device of it.
     Tone(QString library, QByteArray device);
     ~Tone();
     Tone(const Tone&) = delete;

@@ -6,6 +6,9 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -34,8 +37,15 @@ QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> held;
 
 [[noreturn]] void giveUp(const DisplayEnvironment& env) {
-    std::fprintf(stderr, "%s\n", qUtf8Printable(cannotStartSentence(env)));
+    const QString sentence = cannotStartSentence(env);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(sentence));
     std::fflush(stderr);
+#ifdef Q_OS_WIN
+    // A program started from the Start menu has no console to read it in.
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(sentence.utf16()),
+                reinterpret_cast<const wchar_t*>(QString::fromUtf8(assets::ProgramTitle).utf16()),
+                MB_OK | MB_ICONERROR);
+#endif
     // No abort, so no core file; and the half-made application must run no
     // destructors.
     std::_Exit(1);
@@ -60,12 +70,19 @@ void letHeldMessagesThrough() {
 } // namespace
 
 DisplayEnvironment DisplayEnvironment::current() {
-    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+#ifdef Q_OS_WIN
+    const QByteArray native = "windows";
+#else
+    const QByteArray native;
+#endif
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), native};
 }
 
 QByteArray chooseWindowSystem(const DisplayEnvironment& env) {
     if (!env.userPlatform.isEmpty())
         return env.userPlatform;
+    if (!env.nativePlatform.isEmpty())
+        return env.nativePlatform;
     if (!env.x11Display.isEmpty())
         return "xcb";
     if (!env.waylandDisplay.isEmpty())
@@ -84,6 +101,10 @@ QString cannotStartSentence(const DisplayEnvironment& env) {
         return QStringLiteral("%1 cannot open the X display \"%2\": run it inside a running "
                               "desktop session, or set DISPLAY to a display that is running.")
             .arg(program, QString::fromLocal8Bit(env.x11Display));
+    if (platform == env.nativePlatform)
+        return QStringLiteral("%1 cannot start on this desktop (Qt's \"%2\" window system): "
+                              "install it again, or tell its makers.")
+            .arg(program, QString::fromLocal8Bit(platform));
     if (isWayland(platform)) {
         // Wayland's own default when the variable is not set.
         const QByteArray socket =

@@ -20,11 +20,15 @@ struct DisplayEnvironment {
     QByteArray userPlatform;   // QT_QPA_PLATFORM, as the user set it
     QByteArray x11Display;     // DISPLAY
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    // The one window system of a desktop that always has it ("windows" on
+    // Windows); empty where it depends on the session.
+    QByteArray nativePlatform = {};
 
     static DisplayEnvironment current();
 };
 
-// The Qt platform plugin to start: the user's own choice stands; otherwise X,
+// The Qt platform plugin to start: the user's own choice stands; otherwise the
+// system's own where it has one (Windows); otherwise X,
 // also through XWayland on a Wayland desktop, since only X lets the windows
 // open at their designed places; Wayland itself only where there is no X.
 // Empty when there is no display at all.

@@ -1,5 +1,6 @@
 #include "platform/x11.h"
 
+#ifdef TT_X11
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -115,3 +116,28 @@ std::optional<QMargins> frameExtents(QWidget* window) {
 }
 
 } // namespace tt::platform
+
+#else
+
+// Built without X (Windows): the answers of a desktop that is not X.
+namespace tt::platform {
+
+xcb_connection_t* x11Connection() {
+    return nullptr;
+}
+
+std::uint32_t x11Atom(const char*) {
+    return 0;
+}
+
+bool windowManagerRunning() {
+    return true;
+}
+
+std::optional<QMargins> frameExtents(QWidget*) {
+    return std::nullopt;
+}
+
+} // namespace tt::platform
+
+#endif

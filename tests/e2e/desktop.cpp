@@ -108,7 +108,12 @@ bool Desktop::startProgram(const QStringList& settings) {
     for (const QString& setting : settings)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     program_->setProcessEnvironment(env);
-    program_->setProgram(QStringLiteral(TT_PROGRAM));
+    if (programCommand_.isEmpty()) {
+        program_->setProgram(QStringLiteral(TT_PROGRAM));
+    } else {
+        program_->setProgram(programCommand_.constFirst());
+        program_->setArguments(programCommand_.mid(1));
+    }
     program_->setProcessChannelMode(QProcess::ForwardedChannels);
     program_->start();
     return program_->waitForStarted(5000);

@@ -36,6 +36,11 @@ public:
     // Starts the program, with settings such as "QT_SCALE_FACTOR=2" added
     // to its environment; false when it could not be started.
     bool startProgram(const QStringList& settings = {});
+    // The command that starts the program from now on, in place of the
+    // Linux program built with the tests: the Windows one under Wine.
+    void useProgram(const QString& program, const QStringList& arguments) {
+        programCommand_ = QStringList{program} + arguments;
+    }
     // Openbox, as a user's desktop has a window manager; false when it did
     // not come up.
     bool startWindowManager();
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<QProcess> windowManager_;
     std::unique_ptr<QProcess> panel_;
     bool extrasReady_ = true;
+    QStringList programCommand_;
     StandInBrowser browser_;
     int display_ = -1;
     QImage last_;

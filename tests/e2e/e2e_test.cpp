@@ -1,48 +1,12 @@
 // The program as a user meets it: started on an X desktop, clicked with a real
 // pointer, judged by what the screen shows at the places the windows stand.
-#include "desktop.h"
+#include "main_window.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Where the windows stand on a 1024 x 768 screen without a window manager.
-constexpr QPoint MainWindow{240, 138};
-constexpr QPoint Splash{344, 251}; // 336 x 266, centred
-constexpr QPoint Results{294, 85};
-constexpr QPoint Panel{MainWindow.x() + 208, MainWindow.y() + 104}; // keyboard / booklet
-constexpr QPoint Strip{Panel.x() + 8, Panel.y()};
-
-// Screen position of a control's corner from its pixel place in the main window.
-QPoint onMain(int x, int y) {
-    return MainWindow + QPoint(x, y);
-}
-
-struct Key {
-    int index;
-    int left, top, width, height; // pixels in the keyboard panel
-};
-constexpr Key Alif{0, 248, 56, 48, 51};
-constexpr Key Ba{1, 200, 56, 51, 51};
-constexpr Key Ha{4, 56, 56, 51, 51};
-constexpr Key Lam{11, 8, 112, 51, 52};
-
-QPoint centreOf(const Key& k) {
-    return Panel + QPoint(k.left + k.width / 2, k.top + k.height / 2);
-}
-
-QImage keyPicture(const Key& k) {
-    return picture(("Digits/" + std::to_string(k.index)).c_str());
-}
-
-// The part of a picture that no other control covers, compared where it stands.
-bool showsPart(const QImage& screen, const char* id, QRect part, QPoint at) {
-    return showsPicture(screen, picture(id).copy(part), at.x() + part.x(), at.y() + part.y());
-}
-
-bool mainWindowShown(const QImage& s) {
-    return showsPart(s, "BookForm", {0, 0, 460, 90}, MainWindow);
-}
+using namespace places;
 
 class Program : public testing::Test {
 protected:
@@ -64,35 +28,16 @@ protected:
             .toStdString();
     }
 
-    void clickTab(int tab) {
-        // Tabs from the top: 3, 1, 2, 4, 5, each 182 x 56, 64 pixels apart.
-        static const int top[] = {0, 168, 232, 104, 296, 360};
-        desktop.click(MainWindow.x() + 8 + 91, MainWindow.y() + top[tab] + 28);
-    }
+    void clickTab(int tab) { desktop.click(tabCentre(tab).x(), tabCentre(tab).y()); }
 
     void openKeyboard() {
         clickTab(5);
-        ASSERT_TRUE(desktop.waitUntil([](const QImage& s) {
-            return showsPicture(s, keyPicture(Alif), Panel.x() + Alif.left, Panel.y() + Alif.top);
-        })) << "keyboard not shown";
+        ASSERT_TRUE(desktop.waitUntil(keyboardShown)) << "keyboard not shown";
     }
 
     void typeKey(const Key& k) { desktop.click(centreOf(k).x(), centreOf(k).y()); }
 
-    // Whether the strip shows these keys, the newest at the left. Slots stand
-    // 48 pixels apart and most keys are 51 wide, so neighbours overlap by a
-    // few pixels of plain ground: compare each key's middle.
-    bool stripShows(const std::vector<Key>& newestFirst, const QImage& s) {
-        for (std::size_t i = 0; i < newestFirst.size() && i < 4; ++i) {
-            const QImage key = keyPicture(newestFirst[i]);
-            const QRect middle(4, 0, key.width() - 8, key.height());
-            if (!showsPicture(s, key.copy(middle), Strip.x() + 8 + 48 * int(i) + 4, Strip.y()))
-                return false;
-        }
-        return true;
-    }
-
-    void clickFind() { desktop.click(Panel.x() + 104 + 64, Panel.y() + 360 + 19); }
+    void clickFind() { desktop.click(findButtonCentre().x(), findButtonCentre().y()); }
 
     Desktop desktop;
 };
@@ -120,13 +65,8 @@ TEST_F(Program, ComposesANameRightToLeftAndShowsItsSevenNames) {
 
     clickFind();
     ASSERT_FALSE(desktop.waitForWindow("Your Tallimar").isEmpty());
-    // Value 66 has seven matches: rows 1 to 7 carry Names, the page below is bare.
-    EXPECT_TRUE(desktop.waitUntil([](const QImage& s) {
-        const QImage page = picture("ResultsForm");
-        const QRect row7(133, 472, 217, 61), belowRows(0, 540, 407, 49);
-        return showsPart(s, "ResultsForm", belowRows, Results) &&
-               !showsPicture(s, page.copy(row7), Results.x() + row7.x(), Results.y() + row7.y());
-    })) << saved("results");
+    EXPECT_TRUE(desktop.waitUntil([](const QImage& s) { return sevenNamesShown(s, Results); }))
+        << saved("results");
 }
 
 TEST_F(Program, NoticesForAnEmptyNameAndForANameWithoutMatchesGoOnAClick) {
@@ -158,8 +98,8 @@ TEST_F(Program, NoticesForAnEmptyNameAndForANameWithoutMatchesGoOnAClick) {
 TEST_F(Program, DeletingALetterAsksFirstAndTheStripClosesUp) {
     openKeyboard();
     typeKey(Alif);
-    typeKey(Ba);
-    ASSERT_TRUE(desktop.waitUntil([&](const QImage& s) { return stripShows({Ba, Alif}, s); }));
+    typeKey(BaKey);
+    ASSERT_TRUE(desktop.waitUntil([&](const QImage& s) { return stripShows({BaKey, Alif}, s); }));
 
     const auto answer = [&](const char* key) {
         desktop.click(Strip.x() + 8 + 24, Strip.y() + 25); // ba, the newest letter
@@ -173,12 +113,13 @@ TEST_F(Program, DeletingALetterAsksFirstAndTheStripClosesUp) {
         answer(no);
         EXPECT_TRUE(desktop.waitForWindowGone("Torvane Tallimar")) << no;
         EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
-            return stripShows({Ba, Alif}, s);
+            return stripShows({BaKey, Alif}, s);
         })) << no;
     }
     answer("y");
     EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
-        return stripShows({Alif}, s) && !showsPicture(s, keyPicture(Ba), Strip.x() + 56, Strip.y());
+        return stripShows({Alif}, s) &&
+               !showsPicture(s, keyPicture(BaKey), Strip.x() + 56, Strip.y());
     })) << saved("after-delete");
 }
 
@@ -232,8 +173,7 @@ TEST_F(Program, TheAboutButtonOpensTheAboutBoxWithTheProgrammersCardOnTop) {
 }
 
 TEST_F(Program, TheCloseButtonOpensTheMakersPageOnceAndEnds) {
-    const QPoint close = onMain(504 + 7, 8 + 7);
-    desktop.click(close.x(), close.y());
+    desktop.click(closeButtonCentre().x(), closeButtonCentre().y());
     EXPECT_EQ(desktop.waitForExit(10000), 0);
     EXPECT_EQ(desktop.openedPages(), QStringList{"http://www.example.org/"});
 }

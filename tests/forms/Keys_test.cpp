@@ -4,6 +4,7 @@
 #include "BookForm_fixture.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
+#include "native_keys.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,8 +17,7 @@ using tt::forms::ResultsForm;
 
 namespace {
 
-// XKB key codes, as X11 and Wayland give them whatever the layout.
-constexpr quint32 KeyC = 54, KeyV = 55, KeyB = 56;
+using namespace native_keys;
 
 // بلال, bilal: 63.
 const QString Bilal = QStringLiteral("\u0628\u0644\u0627\u0644");
@@ -30,11 +30,11 @@ protected:
     }
 
     // A key press as the window system delivers it, native key code included.
-    static void send(QWidget* to, int key, Qt::KeyboardModifiers modifiers, quint32 scanCode,
+    static void send(QWidget* to, int key, Qt::KeyboardModifiers modifiers, quint32 code,
                      const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+        QKeyEvent press = keyEvent(QEvent::KeyPress, key, modifiers, code, text);
         QCoreApplication::sendEvent(to, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text);
+        QKeyEvent release = keyEvent(QEvent::KeyRelease, key, modifiers, code, text);
         QCoreApplication::sendEvent(to, &release);
     }
     static void press(QWidget* to, int key, const QString& text = {}) {
@@ -57,7 +57,7 @@ struct Chord {
     const char* title;
     int key;
     Qt::KeyboardModifiers modifiers;
-    quint32 scanCode;
+    quint32 code;
     const char16_t* text;
 };
 
@@ -67,21 +67,25 @@ TEST_P(ChordsOnAnArabicLayout, NeverTypeALetter) {
     openKeyboard();
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     const Chord& c = GetParam();
-    send(form.get(), c.key, c.modifiers, c.scanCode, QString::fromUtf16(c.text));
+    send(form.get(), c.key, c.modifiers, c.code, QString::fromUtf16(c.text));
     EXPECT_EQ(form->composedName().LetterCount(), 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ChordsOnAnArabicLayout,
-    testing::Values(
-        Chord{"CtrlB", 0x0644, Qt::ControlModifier, KeyB, u"\u0644\u0627"},
-        Chord{"AltC", 0x0624, Qt::AltModifier, KeyC, u"\u0624"},
-        Chord{"AltV", 0x0631, Qt::AltModifier, KeyV, u"\u0631"},
-        Chord{"CtrlAltC", 0x0624, Qt::ControlModifier | Qt::AltModifier, KeyC, u"\u0624"},
-        Chord{"CtrlShiftC", 0x0626, Qt::ControlModifier | Qt::ShiftModifier, KeyC, u"\u0626"},
-        Chord{"LogoKeyB", 0x0644, Qt::MetaModifier, KeyB, u"\u0644\u0627"}),
-    [](const auto& p) { return std::string(p.param.title); });
+const Chord Chords[] = {
+    {"CtrlB", 0x0644, Qt::ControlModifier, KeyB, u"\u0644\u0627"},
+    {"AltC", 0x0624, Qt::AltModifier, KeyC, u"\u0624"},
+    {"AltV", 0x0631, Qt::AltModifier, KeyV, u"\u0631"},
+#ifndef Q_OS_WIN
+    // On Windows Ctrl+Alt is AltGr, which types.
+    {"CtrlAltC", 0x0624, Qt::ControlModifier | Qt::AltModifier, KeyC, u"\u0624"},
+#endif
+    {"CtrlShiftC", 0x0626, Qt::ControlModifier | Qt::ShiftModifier, KeyC, u"\u0626"},
+    {"LogoKeyB", 0x0644, Qt::MetaModifier, KeyB, u"\u0644\u0627"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChordsOnAnArabicLayout, testing::ValuesIn(Chords),
+                         [](const auto& p) { return std::string(p.param.title); });
 
 // X's compose table sends the Arabic B key's لا as an input method's text.
 TEST_F(Keys, InputMethodTextUnderCtrlOrAltTypesNothing) {

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -43,6 +44,34 @@ NameSearch Listing(const std::vector<std::string_view>& entries) {
     return search;
 }
 
+#ifdef Q_OS_WIN
+// Poppler's tools are Linux programs: on Windows the pages are counted and
+// measured in the file itself, whose page objects and sizes Qt writes plain.
+QString PdfFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+int PdfPages(const QString& path) {
+    static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page\b(?!s))"));
+    int pages = 0;
+    for (auto it = page.globalMatch(PdfFile(path)); it.hasNext(); it.next())
+        ++pages;
+    return pages;
+}
+
+// As pdfinfo writes it: "595 x 842 pts (A4)".
+QString PdfPageSize(const QString& path) {
+    static const QRegularExpression box(
+        QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+))"));
+    const QRegularExpressionMatch m = box.match(PdfFile(path));
+    if (!m.hasMatch())
+        return {};
+    const int w = qRound(m.captured(1).toDouble()), h = qRound(m.captured(2).toDouble());
+    const char* paper = w == 595 && h == 842 ? "(A4)" : w == 612 && h == 792 ? "(letter)" : "";
+    return QStringLiteral("%1 x %2 pts %3").arg(w).arg(h).arg(QLatin1String(paper));
+}
+#else
 // A poppler tool's standard output for a PDF file.
 QString Poppler(const QString& tool, const QStringList& args) {
     QProcess p;
@@ -73,6 +102,8 @@ QString PdfText(const QString& path) {
                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})
         .normalized(QString::NormalizationForm_KC);
 }
+
+#endif
 
 QStringList FilesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -241,9 +272,12 @@ TEST_F(KeepNames, SavesOnePdfPageThatCarriesTheNameAndItsValue) {
     EXPECT_TRUE(
         PdfPageSize(pdf).endsWith(letter ? QStringLiteral("(letter)") : QStringLiteral("(A4)")))
         << PdfPageSize(pdf).toStdString();
+#ifndef Q_OS_WIN
+    // The page's text is Qt's own on either system; read where poppler is.
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(Ahmad)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("53"))) << text.toStdString();
+#endif
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("names.pdf")});
 }
 
@@ -260,7 +294,9 @@ TEST_F(KeepNames, PrintsOnePageWhereThePrintDialogSendsIt) {
     }
     EXPECT_TRUE(fake.criticals.isEmpty()) << fake.criticals.join('\n').toStdString();
     EXPECT_EQ(PdfPages(fake.printToFile), 1);
+#ifndef Q_OS_WIN
     EXPECT_TRUE(PdfText(fake.printToFile).contains(Ahmad));
+#endif
 }
 
 TEST_F(KeepNames, ACancelledDialogWritesNothing) {
@@ -291,8 +327,11 @@ TEST_P(RefusedSave, SaysSoAndLeavesNoFile) {
     fake.savePaths.push_back(target);
     ChooseFromMenu(QString::fromUtf8(GetParam().entry));
     ASSERT_EQ(fake.criticals.size(), 1);
-    EXPECT_TRUE(fake.criticals[0].contains(target)) << fake.criticals[0].toStdString();
+    // The path as the system writes it (backslashes on Windows).
+    EXPECT_TRUE(fake.criticals[0].contains(QDir::toNativeSeparators(target)))
+        << fake.criticals[0].toStdString();
     EXPECT_TRUE(fake.criticals[0].contains(QStringLiteral("Nothing was written")));
+    EXPECT_FALSE(fake.criticals[0].contains(QStringLiteral(".."))) << "one full stop";
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("plain")});
 }

@@ -1,4 +1,5 @@
 // Copy and paste by the physical key on any layout; a chord never types.
+#include "native_keys.h"
 #include "platform/keys.h"
 
 #include <QKeyEvent>
@@ -10,22 +11,20 @@ using tt::platform::KeyCommand;
 
 namespace {
 
-// XKB key codes of the keys marked C, V and B, and of the Insert key.
-constexpr quint32 KeyC = 54, KeyV = 55, KeyB = 56, KeyInsert = 118;
+using namespace native_keys;
 
 struct Press {
     const char* what;
     int key;
     Qt::KeyboardModifiers modifiers;
-    quint32 scanCode;
+    quint32 code;
     const char16_t* text;
     KeyCommand command;
     bool chord;
 };
 
 QKeyEvent eventOf(const Press& p) {
-    return QKeyEvent(QEvent::KeyPress, p.key, p.modifiers, p.scanCode, 0, 0,
-                     QString::fromUtf16(p.text));
+    return keyEvent(QEvent::KeyPress, p.key, p.modifiers, p.code, QString::fromUtf16(p.text));
 }
 
 class KeyPresses : public testing::TestWithParam<Press> {};
@@ -55,8 +54,17 @@ const Press Presses[] = {
     {"alt_c_arabic", 0x0624, Qt::AltModifier, KeyC, u"\u0624", KeyCommand::None, true},
     {"alt_v_arabic", 0x0631, Qt::AltModifier, KeyV, u"\u0631", KeyCommand::None, true},
     {"logo_c", 0x0624, Qt::MetaModifier, KeyC, u"\u0624", KeyCommand::None, true},
+#ifdef Q_OS_WIN
+    // Windows reports AltGr, which types letters on many layouts, as Ctrl+Alt.
+    {"altgr_c", 0x0624, Qt::ControlModifier | Qt::AltModifier, KeyC, u"\u0624", KeyCommand::None,
+     false},
+#else
+    {"ctrl_alt_c", 0x0624, Qt::ControlModifier | Qt::AltModifier, KeyC, u"\u0624", KeyCommand::None,
+     true},
+#endif
     // The keypad's Enter carries the keypad flag, which is no chord.
-    {"keypad_enter", Qt::Key_Enter, Qt::KeypadModifier, 104, u"\r", KeyCommand::None, false},
+    {"keypad_enter", Qt::Key_Enter, Qt::KeypadModifier, KeypadEnter, u"\r", KeyCommand::None,
+     false},
     // A window system that gives no native code leaves the letter to decide.
     {"ctrl_arabic_no_code", 0x0624, Qt::ControlModifier, 0, u"\u0624", KeyCommand::None, true},
 };

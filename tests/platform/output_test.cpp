@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -62,6 +63,21 @@ struct PaperCase {
     int width, height;
     QPageSize::PageSizeId paper;
 };
+
+// Qt's file dialog remembers its folders in the user's settings as it
+// closes; the program leaves nothing behind, in a file or (Windows) the
+// registry.
+TEST(DialogSettings, AreGoneOnceTheDialogIsGone) {
+    keepNoDialogSettings();
+    const QString lastVisited = QStringLiteral("FileDialog/lastVisited");
+    {
+        const DialogSettingsAsFound keptAsFound;
+        QSettings dialog(QSettings::UserScope, QStringLiteral("QtProject"));
+        dialog.setValue(lastVisited, QStringLiteral("file:///C:/Users/someone"));
+    }
+    const QSettings again(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_FALSE(again.contains(lastVisited));
+}
 
 TEST(Paper, TheLocalesMillimetresNameAStandardPaper) {
     for (const PaperCase& c :

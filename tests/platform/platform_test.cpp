@@ -13,10 +13,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <vector>
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace tt::platform;
 using tt::assets::Unit;
@@ -331,6 +333,7 @@ TEST(Tone, SamplesAreASineAtTheAskedFrequencyAndLength) {
     EXPECT_NEAR(crossings, 220, 6);
 }
 
+#ifdef __linux__
 // Whether the page holding an address is mapped into this process now, from
 // the present bit of /proc/self/pagemap. Opened beforehand: reading the
 // test's own constants in between would map their neighbourhood again.
@@ -378,6 +381,14 @@ TEST(ResidentPages, ReadOnlyFilePagesGoAndComeBackUnchanged) {
     EXPECT_EQ(checksum(picture.data(), picture.size()), before);
     EXPECT_TRUE(pages.mapped(middle));
 }
+#else
+// Windows reads the program file as it likes: nothing is let go by hand.
+TEST(ResidentPages, NothingIsLetGoWhereTheSystemKeepsItsOwnWay) {
+    const QResource picture(QString::fromStdString(tt::assets::ResourcePath("Logo")));
+    ASSERT_TRUE(picture.isValid());
+    EXPECT_EQ(releaseReadOnlySegment(picture.data() + picture.size() / 2), 0u);
+}
+#endif
 
 TEST(ResidentPages, WrittenMemoryIsLeftAlone) {
     static int writable[4096] = {1};
@@ -393,7 +404,8 @@ TEST(ResidentPages, WrittenMemoryIsLeftAlone) {
 }
 
 // The tone through ALSA: its "null" device takes sound on any machine, so the
-// whole way to a device is walked without a sound card.
+// whole way to a device is walked without a sound card. Windows has no such
+// device; there the ways to silence are walked.
 struct ToneCase {
     const char* name;
     const char* library;
@@ -415,12 +427,19 @@ TEST_P(ToneOutput, SoundsWhereADeviceTakesItAndIsQuietlySilentElsewhere) {
         EXPECT_EQ(tone.play(22050, 5).get(), c.sounds) << "tone " << i + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, ToneOutput,
-    testing::Values(ToneCase{"NullDevice", "asound", "null", true},
-                    ToneCase{"NoSuchDevice", "asound", "tt_no_such_device", false},
-                    ToneCase{"NoSoundLibrary", "tt-no-such-sound-library", "null", false}),
-    [](const testing::TestParamInfo<ToneCase>& param) { return std::string(param.param.name); });
+#ifdef Q_OS_WIN
+const ToneCase ToneCases[] = {{"NoSuchDevice", "winmm", "tt_no_such_device", false},
+                              {"NoSoundLibrary", "tt-no-such-sound-library", "default", false}};
+#else
+const ToneCase ToneCases[] = {{"NullDevice", "asound", "null", true},
+                              {"NoSuchDevice", "asound", "tt_no_such_device", false},
+                              {"NoSoundLibrary", "tt-no-such-sound-library", "null", false}};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Devices, ToneOutput, testing::ValuesIn(ToneCases),
+                         [](const testing::TestParamInfo<ToneCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(Labels, AreTransparentInTheProgramsFontAndColour) {
     tt::assets::ControlDesign d{"CodeL", -1, "", 2400, 240, 855, 375, true, ""};

@@ -25,6 +25,10 @@ TEST(WindowSystem, XIsPreferredWhereverItIsAndTheUsersOwnChoiceStands) {
         {{"wayland", ":1", "wayland-0"}, "wayland"},
         {{"offscreen", "", ""}, "offscreen"},
         {{"xcb", "", ""}, "xcb"},
+        // Windows: its own window system, even where an X display is named.
+        {{"", "", "", "windows"}, "windows"},
+        {{"", ":0", "", "windows"}, "windows"},
+        {{"offscreen", "", "", "windows"}, "offscreen"},
     };
     for (const Choice& c : cases)
         EXPECT_EQ(chooseWindowSystem(c.env), c.platform)
@@ -48,6 +52,8 @@ TEST(WindowSystem, TheSentenceNamesWhatIsMissingAndHowToRunTheProgram) {
         {{"", "", "wayland-1"}, "cannot connect to the Wayland display \"wayland-1\""},
         {{"wayland", "", ""}, "cannot connect to the Wayland display \"wayland-0\""},
         {{"wayland-egl", ":7", "tt"}, "cannot connect to the Wayland display \"tt\""},
+        {{"", ":7", "", "windows"},
+         "cannot start on this desktop (Qt's \"windows\" window system): install it again"},
         {{"nonexistent", ":7", ""},
          "cannot start the window-system plugin \"nonexistent\" named by QT_QPA_PLATFORM: "
          "unset QT_QPA_PLATFORM"},

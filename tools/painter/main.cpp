@@ -12,9 +12,11 @@
 //       writes the Name pictures' sizes by their rule, for
 //       assets/allpic_sizes.inc, instead.
 //   A full run also writes <out>/icons/<n>.png, the program icon n pixels
-//   square for every size of the desktop's icon theme that the launcher uses.
+//   square for every size of the desktop's icon theme that the launcher uses,
+//   and <out>/icons/program.ico, the icon of the Windows program.
 #include "assets/catalogue.h"
 #include "tools/painter/common.h"
+#include "tools/painter/icon_file.h"
 #include "tools/painter/name_lettering.h"
 #include "tools/painter/painter.h"
 #include "tools/painter/png_file.h"
@@ -238,6 +240,22 @@ bool writePictures(const std::vector<Painted>& painted, const QString& outDir) {
 // lines stay sharp in docks and software centres.
 constexpr int LauncherIconSizes[] = {48, 64, 96, 128};
 
+// Windows shows the program's icon from 16 pixels in lists to 256 in
+// Explorer's largest view.
+constexpr int WindowsIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
+
+bool writeWindowsIcon(const QString& outDir) {
+    std::vector<QImage> sizes;
+    for (const int size : WindowsIconSizes)
+        sizes.push_back(tt::painter::paintMainWindowPicture("Icon", QSize(size, size), 1));
+    const QByteArray ico = tt::painter::icoFile(sizes);
+    if (ico.isEmpty() || !writeIfChanged(outDir + QStringLiteral("/icons/program.ico"), ico)) {
+        fail(QStringLiteral("cannot write the Windows icon"));
+        return false;
+    }
+    return true;
+}
+
 bool writeLauncherIcons(const QString& outDir) {
     if (!QDir().mkpath(outDir + QStringLiteral("/icons"))) {
         fail(QStringLiteral("cannot create %1/icons").arg(outDir));
@@ -253,7 +271,7 @@ bool writeLauncherIcons(const QString& outDir) {
             return false;
         }
     }
-    return true;
+    return writeWindowsIcon(outDir);
 }
 
 // Pictures in rows, each with its id beneath; transparent parts show as a

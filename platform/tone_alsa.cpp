@@ -1,0 +1,99 @@
+#include "platform/toneoutput.h"
+
+#include <alsa/asoundlib.h>
+#include <type_traits>
+
+namespace tt::platform {
+
+// ALSA: routed to PulseAudio or PipeWire where they run.
+const char* const ToneOutput::UsualLibrary = "asound";
+const char* const ToneOutput::UsualDevice = "default";
+
+namespace {
+// Long enough that a busy program does not starve the device, short enough
+// that the tone follows the click.
+constexpr unsigned LatencyMicroseconds = 100000;
+
+// ALSA writes its complaints to stderr; a missing device is not worth them.
+void quietly(const char*, int, const char*, int, const char*, ...) {}
+} // namespace
+
+// The few ALSA functions the tone uses, taken from the library once loaded,
+// and the open playback device.
+struct ToneOutput::Device {
+    decltype(&snd_pcm_open) open = nullptr;
+    decltype(&snd_pcm_set_params) setParams = nullptr;
+    decltype(&snd_pcm_drop) drop = nullptr;
+    decltype(&snd_pcm_prepare) prepare = nullptr;
+    decltype(&snd_pcm_writei) write = nullptr;
+    decltype(&snd_pcm_state) state = nullptr;
+    decltype(&snd_pcm_start) start = nullptr;
+    decltype(&snd_pcm_close) close = nullptr;
+    decltype(&snd_lib_error_set_handler) setErrorHandler = nullptr;
+    snd_pcm_t* pcm = nullptr;
+
+    bool resolve(QLibrary& library) {
+        const auto take = [&library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            return function != nullptr;
+        };
+        return take(open, "snd_pcm_open") && take(setParams, "snd_pcm_set_params") &&
+               take(drop, "snd_pcm_drop") && take(prepare, "snd_pcm_prepare") &&
+               take(write, "snd_pcm_writei") && take(state, "snd_pcm_state") &&
+               take(start, "snd_pcm_start") && take(close, "snd_pcm_close") &&
+               take(setErrorHandler, "snd_lib_error_set_handler");
+    }
+};
+
+ToneOutput::ToneOutput(const QString& library, QByteArray device)
+    : library_(library, 2), deviceName_(std::move(device)) {}
+
+ToneOutput::~ToneOutput() {
+    // The library stays loaded: ALSA may still have threads of its own.
+    if (device_ && device_->pcm)
+        device_->close(device_->pcm);
+}
+
+bool ToneOutput::ensureDevice() {
+    if (device_ || unavailable_)
+        return device_ != nullptr;
+    // Tried once: a machine without sound stays without it for this run.
+    unavailable_ = true;
+    auto opened = std::make_unique<Device>();
+    if (!library_.load() || !opened->resolve(library_))
+        return false;
+    opened->setErrorHandler(quietly);
+    // Not blocking once open: a busy device drops a tone instead of waiting.
+    if (opened->open(&opened->pcm, deviceName_.constData(), SND_PCM_STREAM_PLAYBACK,
+                     SND_PCM_NONBLOCK) < 0)
+        return false;
+    if (opened->setParams(opened->pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                          SampleRate, 1, LatencyMicroseconds) < 0) {
+        opened->close(opened->pcm);
+        return false;
+    }
+    device_ = std::move(opened);
+    unavailable_ = false;
+    return true;
+}
+
+bool ToneOutput::play(const QByteArray& samples) {
+    if (!ensureDevice())
+        return false;
+    Device& out = *device_;
+    // A tone still sounding gives way to the new one.
+    out.drop(out.pcm);
+    if (out.prepare(out.pcm) < 0)
+        return false;
+    const auto frames = static_cast<snd_pcm_uframes_t>(samples.size() / 2);
+    if (out.write(out.pcm, samples.constData(), frames) < 0)
+        return false;
+    // A tone shorter than the device's start threshold is started by hand;
+    // the device stops by itself once it has played it out.
+    if (out.state(out.pcm) == SND_PCM_STATE_PREPARED)
+        return out.start(out.pcm) >= 0;
+    return true;
+}
+
+} // namespace tt::platform

@@ -1,0 +1,113 @@
+#include "platform/toneoutput.h"
+
+#include <mmsystem.h>
+#include <type_traits>
+#include <windows.h>
+
+namespace tt::platform {
+
+// The Windows multimedia library's wave output, which every Windows has.
+const char* const ToneOutput::UsualLibrary = "winmm";
+// The device Windows plays sounds on: the user's default.
+const char* const ToneOutput::UsualDevice = "default";
+
+// The few wave-output functions the tone uses, taken from the library once
+// loaded; the open device; and the tone it is playing, whose samples must
+// stay while the device reads them.
+struct ToneOutput::Device {
+    decltype(&waveOutOpen) open = nullptr;
+    decltype(&waveOutPrepareHeader) prepare = nullptr;
+    decltype(&waveOutUnprepareHeader) unprepare = nullptr;
+    decltype(&waveOutWrite) write = nullptr;
+    decltype(&waveOutReset) reset = nullptr;
+    decltype(&waveOutClose) close = nullptr;
+    HWAVEOUT wave = nullptr;
+    QByteArray playing;
+    WAVEHDR header{};
+    bool prepared = false;
+
+    bool resolve(QLibrary& library) {
+        const auto take = [&library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            return function != nullptr;
+        };
+        return take(open, "waveOutOpen") && take(prepare, "waveOutPrepareHeader") &&
+               take(unprepare, "waveOutUnprepareHeader") && take(write, "waveOutWrite") &&
+               take(reset, "waveOutReset") && take(close, "waveOutClose");
+    }
+
+    // Stops the tone under way and lets its samples go.
+    void stop() {
+        reset(wave);
+        if (prepared)
+            unprepare(wave, &header, sizeof header);
+        prepared = false;
+    }
+};
+
+namespace {
+
+// "default" is the user's default device; a number is that device.
+bool deviceId(const QByteArray& name, UINT& id) {
+    if (name == "default") {
+        id = WAVE_MAPPER;
+        return true;
+    }
+    bool number = false;
+    id = name.toUInt(&number);
+    return number;
+}
+
+} // namespace
+
+ToneOutput::ToneOutput(const QString& library, QByteArray device)
+    : library_(library), deviceName_(std::move(device)) {}
+
+ToneOutput::~ToneOutput() {
+    if (device_ && device_->wave) {
+        device_->stop();
+        device_->close(device_->wave);
+    }
+}
+
+bool ToneOutput::ensureDevice() {
+    if (device_ || unavailable_)
+        return device_ != nullptr;
+    // Tried once: a machine without sound stays without it for this run.
+    unavailable_ = true;
+    auto opened = std::make_unique<Device>();
+    UINT id = 0;
+    if (!deviceId(deviceName_, id) || !library_.load() || !opened->resolve(library_))
+        return false;
+    WAVEFORMATEX format{};
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.nChannels = 1;
+    format.nSamplesPerSec = SampleRate;
+    format.wBitsPerSample = 16;
+    format.nBlockAlign = 2;
+    format.nAvgBytesPerSec = SampleRate * 2;
+    if (opened->open(&opened->wave, id, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
+        return false;
+    device_ = std::move(opened);
+    unavailable_ = false;
+    return true;
+}
+
+bool ToneOutput::play(const QByteArray& samples) {
+    if (!ensureDevice())
+        return false;
+    Device& out = *device_;
+    // A tone still sounding gives way to the new one.
+    out.stop();
+    out.playing = samples;
+    out.header = {};
+    out.header.lpData = out.playing.data();
+    out.header.dwBufferLength = static_cast<DWORD>(out.playing.size());
+    if (out.prepare(out.wave, &out.header, sizeof out.header) != MMSYSERR_NOERROR)
+        return false;
+    out.prepared = true;
+    return out.write(out.wave, &out.header, sizeof out.header) == MMSYSERR_NOERROR;
+}
+
+} // namespace tt::platform

@@ -1,0 +1,39 @@
+// The sound device behind the tone: ALSA on Linux, the Windows multimedia
+// library on Windows. The library is loaded when the first tone sounds.
+#pragma once
+
+#include <QByteArray>
+#include <QLibrary>
+#include <QString>
+#include <memory>
+
+namespace tt::platform {
+
+class ToneOutput {
+public:
+    // The library and device every desktop of this system has.
+    static const char* const UsualLibrary;
+    static const char* const UsualDevice;
+    static constexpr int SampleRate = 48000;
+
+    ToneOutput(const QString& library, QByteArray device);
+    ~ToneOutput();
+    ToneOutput(const ToneOutput&) = delete;
+    ToneOutput& operator=(const ToneOutput&) = delete;
+
+    // Sounds 16-bit mono samples at SampleRate; false where the library or
+    // the device is missing, then and on every later try, or where the device
+    // refused them.
+    bool play(const QByteArray& samples);
+
+private:
+    struct Device;
+    bool ensureDevice();
+
+    QLibrary library_;
+    QByteArray deviceName_;
+    std::unique_ptr<Device> device_;
+    bool unavailable_ = false;
+};
+
+} // namespace tt::platform
