@@ -69,7 +69,9 @@ const ControlDesign controls[] = {
 
     // Inside the keyboard panel (twips).
     box("FindBtnP", -1, "picFind", 3240, 7000, 1920, 585, true, "FindBtnP"),
-    box("FindBtn", -1, "picFind", 1560, 5400, 1920, 585, true, "FindBtn"),
+    // The pressed look covers the button where it is designed.
+    box("FindBtn", -1, "picFind", static_cast<int>(bookform::FindPressedPlace.left.value),
+        static_cast<int>(bookform::FindPressedPlace.top.value), 1920, 585, true, "FindBtn"),
     key(0, 3720, 840, 48, 51),
     key(1, 3000, 840, 51, 51),
     key(2, 2280, 840, 51, 51),

@@ -12,13 +12,20 @@ namespace tt::forms {
 
 using platform::PictureBox;
 
+Aboutfrm::Ui Aboutfrm::Ui::from(const platform::Controls& controls) {
+    return {.Picture1 = controls.require<PictureBox>("Picture1"),
+            .AllahImg = controls.require<PictureBox>("AllahImg"),
+            .Label1 = controls.require<QLabel>("Label1")};
+}
+
 Aboutfrm::Aboutfrm() {
     const auto& design = assets::AboutfrmDesign();
     platform::setupWindow(this, design);
     setWindowIcon(QIcon(platform::Picture("Icon")));
-    controls_ = platform::buildControls(this, design);
-    describeControls(this, controls_, design.name);
-    markClickable(this, controls_, design.name);
+    const platform::Controls controls = platform::buildControls(this, design);
+    ui_ = Ui::from(controls);
+    describeControls(this, controls, design.name);
+    markClickable(this, controls, design.name);
     platform::placeWindow(this, design);
     const platform::ImageList frames("AniL");
     for (int n = 1; n <= FrameCount; ++n)
@@ -33,13 +40,13 @@ Aboutfrm::Aboutfrm() {
 }
 
 PictureBox* Aboutfrm::Picture1() const {
-    return controls_.box("Picture1");
+    return ui_.Picture1;
 }
 PictureBox* Aboutfrm::AllahImg() const {
-    return controls_.box("AllahImg");
+    return ui_.AllahImg;
 }
 QLabel* Aboutfrm::Label1() const {
-    return controls_.label("Label1");
+    return ui_.Label1;
 }
 
 void Aboutfrm::showWindow() {

@@ -48,7 +48,14 @@ private:
     void Label1_Click();
     void Picture1_Click();
 
-    platform::Controls controls_;
+    // The window's controls, found once.
+    struct Ui {
+        static Ui from(const platform::Controls& controls);
+        platform::PictureBox* Picture1 = nullptr;
+        platform::PictureBox* AllahImg = nullptr;
+        QLabel* Label1 = nullptr;
+    };
+    Ui ui_;
     platform::IntervalTimer Timer1_;
     // The frames, taken once: a tick only picks one.
     std::array<QPixmap, FrameCount> AniL_;

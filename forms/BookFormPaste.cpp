@@ -33,7 +33,7 @@ void BookForm::pasteName() {
 // The text may arrive while a deletion moves the strip's letters, which no
 // input may change; its letters then wait for the deletion's end.
 void BookForm::takePastedKeys(const std::vector<int>& keys) {
-    if (deleting_) {
+    if (strip_.deleting()) {
         QTimer::singleShot(0, this, [this, keys] { takePastedKeys(keys); });
         return;
     }
@@ -44,12 +44,11 @@ void BookForm::takePastedKeys(const std::vector<int>& keys) {
 // clicks go through it to the letters. Its words are a picture, lettered in
 // Nastaliq as the program's other Urdu is.
 void BookForm::showPasteHint() {
-    if (box("picFind")->isHidden())
-        showKeyboard();
-    PictureBox* strip = box("picName");
-    auto* hint = strip->findChild<PictureBox*>(QLatin1String(HintName));
+    openKeyboard();
+    platform::PictureBox* strip = strip_.stripBox();
+    auto* hint = strip->findChild<platform::PictureBox*>(QLatin1String(HintName));
     if (!hint) {
-        hint = new PictureBox(strip);
+        hint = new platform::PictureBox(strip);
         hint->setObjectName(QLatin1String(HintName));
         hint->setFits(true);
         hint->setPicture(platform::Picture("PasteHint"));

@@ -40,7 +40,14 @@ private:
     void beginWait();
     void endWaitWhenDue();
 
-    platform::Controls controls_;
+    // The window's controls, found once.
+    struct Ui {
+        static Ui from(const platform::Controls& controls);
+        platform::PictureBox* Picture1 = nullptr;
+        platform::PictureBox* AllahImg = nullptr;
+        QLabel* Label1 = nullptr;
+    };
+    Ui ui_;
     bool waitBegun_ = false;
     // The half second, on a monotonic clock: the same at any time of day.
     QElapsedTimer waitClock_;

@@ -142,9 +142,9 @@ std::vector<WindowOnScreen> programWindows() {
             }
             frame = *decorated;
         }
-        windows.push_back(
-            {QSize(assets::TwipsToPixels(d->clientWidth), assets::TwipsToPixels(d->clientHeight)),
-             frame});
+        windows.push_back({QSize(assets::ToPixels(assets::Twips{double(d->clientWidth)}).value,
+                                 assets::ToPixels(assets::Twips{double(d->clientHeight)}).value),
+                           frame});
     }
     return windows;
 }

@@ -34,12 +34,18 @@ QWidget* Controls::find(std::string_view name, int index) const {
     return it == controls_.end() ? nullptr : it->second;
 }
 
+void Controls::missing(std::string_view name, int index) {
+    const std::string control =
+        index < 0 ? std::string(name) : std::string(name) + "(" + std::to_string(index) + ")";
+    qFatal("The window's design has no control %s of the kind the window needs", control.c_str());
+}
+
 QColor fromBgr(std::uint32_t bgr) {
     return QColor(assets::RedOf(bgr), assets::GreenOf(bgr), assets::BlueOf(bgr));
 }
 
 static int pixels(int twips) {
-    return assets::TwipsToPixels(twips);
+    return assets::ToPixels(assets::Twips{double(twips)}).value;
 }
 
 void setupWindow(QWidget* window, const WindowDesign& design) {

@@ -27,7 +27,19 @@ public:
     }
     QLabel* label(std::string_view name, int index = -1) const { return get<QLabel>(name, index); }
 
+    // The control a window cannot do without: a name missing from the design,
+    // or a control of another kind, ends the program at once with the name,
+    // instead of a null pointer in some handler later.
+    template <class T> T* require(std::string_view name, int index = -1) const {
+        T* control = get<T>(name, index);
+        if (!control)
+            missing(name, index);
+        return control;
+    }
+
 private:
+    [[noreturn]] static void missing(std::string_view name, int index);
+
     std::map<std::pair<std::string, int>, QWidget*, std::less<>> controls_;
 };
 

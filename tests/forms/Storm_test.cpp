@@ -9,6 +9,7 @@
 #include "assets/identity.h"
 #include "core/typing.h"
 #include "forms/Aboutfrm.h"
+#include "forms/NameStrip.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
 #include "forms/Startup.h"
@@ -38,12 +39,12 @@ using tt::platform::PictureBox;
 constexpr int DefaultEvents = 20000;
 constexpr unsigned DefaultSeed = 20261212;
 constexpr int Slots = tt::ComposedName::NameSlots;
-constexpr int SlotSpacing = 48;
-constexpr int FirstInView = 8;
-constexpr int LastInView = 152;
-constexpr int ViewportHeight = 393;
+namespace design = tt::assets::bookform;
+constexpr int SlotSpacing = design::SlotSpacing.value;
+constexpr int FirstInView = design::FirstInView.value;
+constexpr int LastInView = design::LastInView.value;
+constexpr int ViewportHeight = design::ViewportHeight.value;
 constexpr int ScrollStep = 20;
-constexpr int TipOffset = 380; // twips
 constexpr const char* DeleteQuestion = "Do you want to delete this character.";
 
 // The offscreen platform cannot raise a window and says so at every showing.
@@ -218,7 +219,7 @@ protected:
         }
         QObject::connect(box("MovRight"), &PictureBox::clicked, form, [r] {
             const int n = static_cast<int>(r->name.size());
-            if (n > 0 && FirstInView + SlotSpacing * (n - 1) + r->scroll > LastInView)
+            if (n > 0 && tt::forms::SlotLeft(0, n).value + r->scroll > LastInView)
                 r->scroll -= SlotSpacing;
         });
         QObject::connect(box("MovLeft"), &PictureBox::clicked, form, [r] {
@@ -659,7 +660,7 @@ protected:
                 expect(sl->shows(key(letter)->picture()),
                        "slot " + std::to_string(s) + " does not show key " +
                            std::to_string(letter) + "'s picture");
-                const int left = FirstInView + SlotSpacing * (n - 1 - s) + run->scroll;
+                const int left = tt::forms::SlotLeft(s, n).value + run->scroll;
                 expect(sl->pos() == QPoint(left, 0), "slot " + std::to_string(s) + " at " +
                                                          std::to_string(sl->x()) + ", expected " +
                                                          std::to_string(left));
@@ -704,12 +705,14 @@ protected:
             if (!tip || tip->isHidden())
                 continue;
             ++shown;
-            const double left =
-                tt::platform::Left(key(k)) + TipOffset + tt::platform::Left(box("picFind"));
-            const double top =
-                tt::platform::Top(key(k)) + TipOffset + tt::platform::Top(box("picFind"));
-            expect(std::abs(tt::platform::Left(tip) - left) < 15 &&
-                       std::abs(tt::platform::Top(tip) - top) < 15,
+            // In twips, as the tip is placed.
+            const auto twips = [](tt::assets::Pixels p) { return tt::assets::ToTwips(p).value; };
+            const double left = twips(tt::platform::Left(key(k))) + design::TipOffset.value +
+                                twips(tt::platform::Left(box("picFind")));
+            const double top = twips(tt::platform::Top(key(k))) + design::TipOffset.value +
+                               twips(tt::platform::Top(box("picFind")));
+            expect(std::abs(twips(tt::platform::Left(tip)) - left) < 15 &&
+                       std::abs(twips(tt::platform::Top(tip)) - top) < 15,
                    "tip " + std::to_string(k) + " is not beside its key");
         }
         expect(shown <= 1, std::to_string(shown) + " tips visible");

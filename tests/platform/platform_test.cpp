@@ -29,35 +29,48 @@ QPixmap solid(QSize size, QColor colour) {
     return p;
 }
 
-TEST(Units, ChildrenOfATwipsContainerCountInTwips) {
+TEST(Units, TwipsBecomePixelsOnce) {
     PictureBox container;
     container.setUnit(Unit::Twips);
     QWidget child(&container);
-    Move(&child, 1560, 5400, 1920, 585);
+    Move(&child, Twips{1560}, Twips{5400}, Twips{1920}, Twips{585});
     EXPECT_EQ(child.geometry(), QRect(104, 360, 128, 39));
-    EXPECT_EQ(Left(&child), 1560);
-    EXPECT_EQ(Top(&child), 5400);
-    setLeft(&child, 1000);
+    EXPECT_EQ(ToTwips(Left(&child)), Twips{1560});
+    EXPECT_EQ(ToTwips(Top(&child)), Twips{5400});
+    Move(&child, Twips{1000}, Twips{5400});
     EXPECT_EQ(child.x(), 67); // 66.67 pixels, to the nearest pixel
 }
 
-TEST(Units, ChildrenOfAPixelContainerCountInPixels) {
+TEST(Units, PixelsArePlacedAsTheyAre) {
     PictureBox strip;
     strip.setUnit(Unit::Pixels);
     QWidget slot(&strip);
-    setLeft(&slot, -40);
-    setTop(&slot, 0);
+    setLeft(&slot, Pixels{-40});
+    setTop(&slot, Pixels{0});
     EXPECT_EQ(slot.pos(), QPoint(-40, 0));
-    EXPECT_EQ(Left(&slot), -40);
+    EXPECT_EQ(Left(&slot), Pixels{-40});
 }
 
 TEST(Units, AWindowIsPlacedInTwipsOnTheScreen) {
     QWidget window;
     window.resize(100, 100);
-    MoveWindow(&window, 3600, 2070);
+    MoveWindow(&window, Twips{3600}, Twips{2070});
     EXPECT_EQ(window.geometry().topLeft(), QPoint(240, 138));
-    EXPECT_EQ(WindowLeft(&window), 3600);
-    EXPECT_EQ(WindowTop(&window), 2070);
+    EXPECT_EQ(WindowLeft(&window), Twips{3600});
+    EXPECT_EQ(WindowTop(&window), Twips{2070});
+}
+
+// A window that needs a control its design lacks, or has as another kind,
+// stops at once and names it.
+TEST(ControlsDeathTest, AMissingOrMistypedControlStopsWithItsName) {
+    PictureBox window;
+    Controls controls;
+    controls.add("picFind", -1, new PictureBox(&window));
+    controls.add("CodeL", -1, new QLabel(&window));
+    EXPECT_EQ(controls.require<PictureBox>("picFind"), controls.box("picFind"));
+    EXPECT_DEATH(controls.require<PictureBox>("picFnd"), "no control picFnd");
+    EXPECT_DEATH(controls.require<PictureBox>("Digits", 28), "no control Digits\\(28\\)");
+    EXPECT_DEATH(controls.require<PictureBox>("CodeL"), "no control CodeL");
 }
 
 TEST(Pictures, OneIdGivesOneAndTheSamePictureObject) {
