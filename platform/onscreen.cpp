@@ -1,6 +1,7 @@
 #include "platform/onscreen.h"
 
 #include "assets/designs.h"
+#include "platform/environment.h"
 #include "platform/windowing.h"
 #include "platform/x11.h"
 
@@ -15,11 +16,6 @@ namespace tt::platform {
 
 namespace {
 
-AvailableArea& areaOverride() {
-    static AvailableArea area;
-    return area;
-}
-
 const QScreen* screenFor(const QWidget* window, QPoint at) {
     if (const QScreen* under = QGuiApplication::screenAt(at))
         return under;
@@ -28,13 +24,11 @@ const QScreen* screenFor(const QWidget* window, QPoint at) {
 
 } // namespace
 
-void setAvailableArea(AvailableArea area) {
-    areaOverride() = std::move(area);
+QRect availableArea(const QScreen* screen) {
+    return environment().screenArea(screen);
 }
 
-QRect availableArea(const QScreen* screen) {
-    if (areaOverride())
-        return areaOverride()(screen);
+QRect screensOwnArea(const QScreen* screen) {
     return screen ? screen->availableGeometry() : QRect();
 }
 

@@ -14,6 +14,7 @@
 #include "forms/ResultsForm.h"
 #include "forms/Startup.h"
 #include "forms/frmAbout.h"
+#include "platform/environment.h"
 #include "platform/units.h"
 
 #include <QApplication>
@@ -68,36 +69,6 @@ struct StormServices : FakeServices {
     }
 };
 
-// The program's timers tick when the storm lets time pass, never by the wall
-// clock, so one seed always gives the same storm. An IntervalTimer keeps its
-// QTimer as a member, so that QTimer lies within the IntervalTimer's storage.
-class StormClock : public QObject {
-public:
-    StormClock() { qApp->installEventFilter(this); }
-    ~StormClock() override { qApp->removeEventFilter(this); }
-    void hold(IntervalTimer* timer) {
-        if (std::find(held_.begin(), held_.end(), timer) == held_.end())
-            held_.push_back(timer);
-    }
-    void forgetAll() { held_.clear(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Timer || !qobject_cast<QTimer*>(watched))
-            return false;
-        const auto at = reinterpret_cast<std::uintptr_t>(watched);
-        for (IntervalTimer* t : held_) {
-            const auto base = reinterpret_cast<std::uintptr_t>(t);
-            if (at > base && at < base + sizeof(IntervalTimer))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    std::vector<IntervalTimer*> held_;
-};
-
 // How far the storm got, for the summary it prints.
 struct Reach {
     int runs = 0, longestName = 0, deletions = 0, drags = 0, aboutOpenings = 0;
@@ -108,6 +79,10 @@ struct Reach {
 // One run of the program, from the main window's start to its end.
 struct ProgramRun {
     StormServices fake;
+    // The program's timers never tick by themselves: the storm ticks them
+    // when it lets time pass, so one seed always gives the same storm.
+    tt::platform::ManualClock time;
+    std::optional<tt::platform::EnvironmentScope> world;
     std::unique_ptr<BookForm> form;
     std::unique_ptr<tt::forms::Startup> startup;
 
@@ -142,7 +117,6 @@ protected:
     }
     void TearDown() override {
         endRun();
-        tt::platform::setServices(nullptr);
         qInstallMessageHandler(otherMessages);
     }
 
@@ -151,20 +125,16 @@ protected:
     void newRun() {
         run = std::make_unique<ProgramRun>();
         run->reach = &reach;
-        tt::platform::setServices(&run->fake);
+        run->world.emplace(tt::platform::Environment{
+            .services = &run->fake, .clock = &run->time, .ticks = &run->time});
         run->form = std::make_unique<BookForm>();
         BookForm* form = run->form.get();
         form->setPointerSource([this] { return pointer; });
         run->startup = std::make_unique<tt::forms::Startup>([form] { return form; });
         QObject::connect(form, &BookForm::aboutClicked, run->startup.get(),
                          &tt::forms::Startup::showAbout);
-        QObject::connect(form, &BookForm::aboutClicked, form, [this] {
-            clock.hold(aboutBox()->Timer1());
-            ++reach.aboutOpenings;
-        });
+        QObject::connect(form, &BookForm::aboutClicked, form, [this] { ++reach.aboutOpenings; });
         form->show();
-        clock.hold(&form->Timer1());
-        clock.hold(&form->Timer2());
         watch(form);
         ++reach.runs;
     }
@@ -173,7 +143,6 @@ protected:
         if (!run)
             return;
         releaseAll();
-        clock.forgetAll();
         run->startup.reset();
         run->form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1010,7 +979,6 @@ protected:
     unsigned seed = DefaultSeed;
     int events = DefaultEvents;
     std::mt19937 random;
-    StormClock clock;
     std::unique_ptr<ProgramRun> run;
     std::deque<std::string> trace;
     Reach reach;

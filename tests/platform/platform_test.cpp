@@ -1,6 +1,8 @@
 // The layer the windows stand on: units, picture identity, picture boxes'
 // mouse reports and drawing buffer, timers, the tone's samples.
 #include "assets/catalogue.h"
+#include "platform/environment.h"
+#include "platform/onscreen.h"
 #include "platform/picturebox.h"
 #include "platform/pictures.h"
 #include "platform/residentpages.h"
@@ -91,14 +93,15 @@ TEST(Pictures, AMissingPictureIsReportedAsNotFound) {
 }
 
 TEST(Pictures, ATestLoaderCanMakeOnePictureFail) {
-    setPictureLoader([](std::string_view id) -> LoadedPicture {
-        if (id == "Pics/3")
-            return {{}, PictureError::Invalid, QStringLiteral("broken")};
-        return loadFromResources(id);
-    });
-    EXPECT_EQ(LoadPicture("Pics/3").error, PictureError::Invalid);
-    EXPECT_FALSE(Picture("Pics/2").isNull());
-    setPictureLoader({});
+    {
+        const EnvironmentScope broken({.pictures = [](std::string_view id) -> LoadedPicture {
+            if (id == "Pics/3")
+                return {{}, PictureError::Invalid, QStringLiteral("broken")};
+            return loadFromResources(id);
+        }});
+        EXPECT_EQ(LoadPicture("Pics/3").error, PictureError::Invalid);
+        EXPECT_FALSE(Picture("Pics/2").isNull());
+    }
     EXPECT_FALSE(Picture("Pics/3").isNull());
 }
 
@@ -325,6 +328,53 @@ TEST(IntervalTimer, ZeroMeansStopped) {
     timer.setInterval(0);
     EXPECT_FALSE(timer.running());
     EXPECT_EQ(timer.interval(), 0);
+}
+
+// Under a manual clock the timers tick only as the test lets time pass, in
+// the order their ticks fall due, with the clock at each tick's time; a
+// timer stopped in another's tick gives no more.
+TEST(IntervalTimer, AManualClockTicksTimersInTheOrderTheyFallDue) {
+    ManualClock time;
+    const EnvironmentScope manual({.clock = &time, .ticks = &time});
+    IntervalTimer fast, slow;
+    std::vector<std::pair<char, qint64>> ticks;
+    QObject::connect(&fast, &IntervalTimer::tick,
+                     [&] { ticks.emplace_back('f', monotonicClock().milliseconds()); });
+    QObject::connect(&slow, &IntervalTimer::tick, [&] {
+        ticks.emplace_back('s', monotonicClock().milliseconds());
+        fast.setInterval(0);
+    });
+    fast.setInterval(10);
+    slow.setInterval(25);
+    QTest::qWait(40); // the wall clock gives no tick
+    EXPECT_TRUE(ticks.empty());
+    time.advance(24);
+    time.advance(20);
+    EXPECT_EQ(ticks, (std::vector<std::pair<char, qint64>>{{'f', 10}, {'f', 20}, {'s', 25}}));
+    EXPECT_FALSE(fast.running());
+    EXPECT_TRUE(slow.running());
+    EXPECT_EQ(time.milliseconds(), 44);
+}
+
+// Scopes put parts of the world in force over the one before, which comes
+// back whole at their end.
+TEST(Environment, ScopesNestAndPutTheWorldBefore) {
+    const Environment outside = environment();
+    ManualClock time;
+    {
+        const EnvironmentScope outer(
+            {.screenArea = [](const QScreen*) { return QRect(0, 0, 9, 9); }, .clock = &time});
+        {
+            const EnvironmentScope inner(
+                {.screenArea = [](const QScreen*) { return QRect(0, 0, 5, 5); }});
+            EXPECT_EQ(availableArea(nullptr), QRect(0, 0, 5, 5));
+            EXPECT_EQ(&monotonicClock(), &time);
+        }
+        EXPECT_EQ(availableArea(nullptr), QRect(0, 0, 9, 9));
+        EXPECT_EQ(&services(), outside.services);
+    }
+    EXPECT_EQ(&monotonicClock(), outside.clock);
+    EXPECT_EQ(availableArea(nullptr), outside.screenArea(nullptr));
 }
 
 TEST(Tone, SamplesAreASineAtTheAskedFrequencyAndLength) {
