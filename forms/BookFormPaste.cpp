@@ -1,6 +1,7 @@
 // What a paste does in the main window: the clipboard's text is read without
 // holding the window up, and only as far as its letters fit in the strip. A
 // clipboard that does not answer is reported where the letters would arrive.
+#include "assets/texts.h"
 #include "forms/BookForm.h"
 #include "forms/TextLetters.h"
 #include "platform/clipboardtext.h"
@@ -53,7 +54,7 @@ void BookForm::showPasteHint() {
         hint->setFits(true);
         hint->setPicture(platform::Picture("PasteHint"));
         hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-        hint->setAccessibleName(QStringLiteral("کلپ بورڈ نے جواب نہیں دیا۔"));
+        hint->setAccessibleName(QString::fromUtf8(assets::PasteHintUrdu));
         auto* shown = new QTimer(hint);
         shown->setSingleShot(true);
         shown->setInterval(HintShownMs);
