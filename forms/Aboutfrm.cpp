@@ -12,18 +12,12 @@ namespace tt::forms {
 
 using platform::PictureBox;
 
-Aboutfrm::Ui Aboutfrm::Ui::from(const platform::Controls& controls) {
-    return {.Picture1 = controls.require<PictureBox>("Picture1"),
-            .AllahImg = controls.require<PictureBox>("AllahImg"),
-            .Label1 = controls.require<QLabel>("Label1")};
-}
-
 Aboutfrm::Aboutfrm() {
     const auto& design = assets::AboutfrmDesign();
     platform::setupWindow(this, design);
     setWindowIcon(QIcon(platform::Picture("Icon")));
     const platform::Controls controls = platform::buildControls(this, design);
-    ui_ = Ui::from(controls);
+    ui_ = EmblemControls::from(controls);
     describeControls(this, controls, design.name);
     markClickable(this, controls, design.name);
     platform::placeWindow(this, design);

@@ -3,6 +3,7 @@
 // opens the maker's web page, a click on the background picture hides the box.
 #pragma once
 
+#include "forms/EmblemControls.h"
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
@@ -49,13 +50,7 @@ private:
     void Picture1_Click();
 
     // The window's controls, found once.
-    struct Ui {
-        static Ui from(const platform::Controls& controls);
-        platform::PictureBox* Picture1 = nullptr;
-        platform::PictureBox* AllahImg = nullptr;
-        QLabel* Label1 = nullptr;
-    };
-    Ui ui_;
+    EmblemControls ui_;
     platform::IntervalTimer Timer1_;
     // The frames, taken once: a tick only picks one.
     std::array<QPixmap, FrameCount> AniL_;

@@ -7,16 +7,10 @@ namespace tt::forms {
 
 using platform::PictureBox;
 
-Logo::Ui Logo::Ui::from(const platform::Controls& controls) {
-    return {.Picture1 = controls.require<PictureBox>("Picture1"),
-            .AllahImg = controls.require<PictureBox>("AllahImg"),
-            .Label1 = controls.require<QLabel>("Label1")};
-}
-
 Logo::Logo() {
     const auto& design = assets::LogoDesign();
     platform::setupWindow(this, design);
-    ui_ = Ui::from(platform::buildControls(this, design));
+    ui_ = EmblemControls::from(platform::buildControls(this, design));
     platform::placeWindow(this, design);
     connect(this, &PictureBox::activated, this, &Logo::Form_Activate);
     waitTimer_.setSingleShot(true);

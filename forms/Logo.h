@@ -3,6 +3,7 @@
 // bring up the main window, whose activation puts the splash away.
 #pragma once
 
+#include "forms/EmblemControls.h"
 #include "platform/windowing.h"
 
 #include <QElapsedTimer>
@@ -41,13 +42,7 @@ private:
     void endWaitWhenDue();
 
     // The window's controls, found once.
-    struct Ui {
-        static Ui from(const platform::Controls& controls);
-        platform::PictureBox* Picture1 = nullptr;
-        platform::PictureBox* AllahImg = nullptr;
-        QLabel* Label1 = nullptr;
-    };
-    Ui ui_;
+    EmblemControls ui_;
     bool waitBegun_ = false;
     // The half second, on a monotonic clock: the same at any time of day.
     QElapsedTimer waitClock_;
