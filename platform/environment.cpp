@@ -29,8 +29,10 @@ EnvironmentScope::EnvironmentScope(Environment parts) : before_(inForce()) {
         world.services = parts.services;
     if (parts.pictures) {
         world.pictures = std::move(parts.pictures);
-        // Pictures decoded by the loader before are not this loader's.
+        // Pictures decoded by the loader before are not this loader's, and
+        // those this one decodes are not the next one's.
         forgetPictures();
+        changesPictures_ = true;
     }
     if (parts.screenArea)
         world.screenArea = std::move(parts.screenArea);
@@ -42,7 +44,8 @@ EnvironmentScope::EnvironmentScope(Environment parts) : before_(inForce()) {
 
 EnvironmentScope::~EnvironmentScope() {
     inForce() = before_;
-    forgetPictures();
+    if (changesPictures_)
+        forgetPictures();
 }
 
 } // namespace tt::platform

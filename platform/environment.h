@@ -41,6 +41,7 @@ public:
 
 private:
     Environment before_;
+    bool changesPictures_ = false;
 };
 
 } // namespace tt::platform

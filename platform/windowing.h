@@ -115,7 +115,9 @@ private:
     std::vector<Running> running_;
 };
 
-// A timer whose interval is in milliseconds and where 0 means stopped.
+// A timer whose interval is in milliseconds and where 0 means stopped. Started
+// while a ManualClock is the environment's tick source, it is in manual mode:
+// it ticks only as that clock is advanced (see ManualClock).
 class IntervalTimer : public QObject {
     Q_OBJECT
 public:
