@@ -4,6 +4,8 @@
 // Siblings are listed topmost first.
 #include "assets/designs.h"
 
+#include "assets/catalogue.h"
+
 #include <array>
 
 namespace tt::assets {
@@ -33,16 +35,20 @@ constexpr ControlDesign notFitting(ControlDesign d) {
     return d;
 }
 
-constexpr ControlDesign key(int k, int left, int top, int widthPixels, int heightPixels) {
+// A key is as large as its picture, which the catalogue sizes.
+ControlDesign key(int k, int left, int top) {
     constexpr std::array<std::string_view, 28> ids = {
         "Digits/0",  "Digits/1",  "Digits/2",  "Digits/3",  "Digits/4",  "Digits/5",  "Digits/6",
         "Digits/7",  "Digits/8",  "Digits/9",  "Digits/10", "Digits/11", "Digits/12", "Digits/13",
         "Digits/14", "Digits/15", "Digits/16", "Digits/17", "Digits/18", "Digits/19", "Digits/20",
         "Digits/21", "Digits/22", "Digits/23", "Digits/24", "Digits/25", "Digits/26", "Digits/27"};
-    return box("Digits", k, "picFind", left, top, widthPixels * 15, heightPixels * 15, true,
-               ids[static_cast<std::size_t>(k)], LightBlue);
+    const std::string_view id = ids[static_cast<std::size_t>(k)];
+    const CatalogueEntry& picture = *FindPicture(id);
+    return box("Digits", k, "picFind", left, top, picture.width * TwipsPerPixel,
+               picture.height * TwipsPerPixel, true, id, LightBlue);
 }
 
+// Built when the program starts, after the catalogue, which is constant.
 const ControlDesign controls[] = {
     // On the window itself.
     box("mTips", 1, "", 0, 7320, 1125, 540, false, "mTips/1"),
@@ -69,35 +75,37 @@ const ControlDesign controls[] = {
 
     // Inside the keyboard panel (twips).
     box("FindBtnP", -1, "picFind", 3240, 7000, 1920, 585, true, "FindBtnP"),
-    box("FindBtn", -1, "picFind", 1560, 5400, 1920, 585, true, "FindBtn"),
-    key(0, 3720, 840, 48, 51),
-    key(1, 3000, 840, 51, 51),
-    key(2, 2280, 840, 51, 51),
-    key(3, 1560, 840, 51, 51),
-    key(4, 840, 840, 51, 51),
-    key(5, 120, 840, 51, 51),
-    key(6, 3720, 1680, 51, 51),
-    key(7, 3000, 1680, 48, 52),
-    key(8, 2280, 1680, 51, 52),
-    key(9, 1560, 1680, 51, 52),
-    key(10, 840, 1680, 51, 52),
-    key(11, 120, 1680, 51, 52),
-    key(12, 3720, 2640, 51, 52),
-    key(13, 3000, 2640, 51, 52),
-    key(14, 2280, 2640, 48, 52),
-    key(15, 1560, 2640, 51, 52),
-    key(16, 840, 2640, 51, 52),
-    key(17, 120, 2640, 51, 52),
-    key(18, 3720, 3600, 51, 52),
-    key(19, 3000, 3600, 51, 52),
-    key(20, 2280, 3600, 51, 52),
-    key(21, 1560, 3600, 48, 52),
-    key(22, 840, 3600, 51, 52),
-    key(23, 120, 3600, 51, 52),
-    key(24, 3000, 4440, 51, 52),
-    key(25, 2280, 4440, 51, 52),
-    key(26, 1560, 4440, 51, 52),
-    key(27, 840, 4440, 51, 52),
+    // The pressed look covers the button where it is designed.
+    box("FindBtn", -1, "picFind", static_cast<int>(bookform::FindPressedPlace.left.value),
+        static_cast<int>(bookform::FindPressedPlace.top.value), 1920, 585, true, "FindBtn"),
+    key(0, 3720, 840),
+    key(1, 3000, 840),
+    key(2, 2280, 840),
+    key(3, 1560, 840),
+    key(4, 840, 840),
+    key(5, 120, 840),
+    key(6, 3720, 1680),
+    key(7, 3000, 1680),
+    key(8, 2280, 1680),
+    key(9, 1560, 1680),
+    key(10, 840, 1680),
+    key(11, 120, 1680),
+    key(12, 3720, 2640),
+    key(13, 3000, 2640),
+    key(14, 2280, 2640),
+    key(15, 1560, 2640),
+    key(16, 840, 2640),
+    key(17, 120, 2640),
+    key(18, 3720, 3600),
+    key(19, 3000, 3600),
+    key(20, 2280, 3600),
+    key(21, 1560, 3600),
+    key(22, 840, 3600),
+    key(23, 120, 3600),
+    key(24, 3000, 4440),
+    key(25, 2280, 4440),
+    key(26, 1560, 4440),
+    key(27, 840, 4440),
     withUnit(notFitting(box("picName", -1, "picFind", 120, 0, 3135, 765, true, "", LightBlue)),
              Unit::Pixels),
     box("AapKaNaam", -1, "picFind", 3360, 120, 1275, 570, true, "AapKaNaam", LightBlue),

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "assets/identity.h"
+#include "assets/lengths.h"
 
 #include <cstdint>
 #include <span>
@@ -54,12 +55,6 @@ struct WindowDesign {
     std::span<const ControlDesign> controls; // topmost first among siblings
 };
 
-// Converts twips to pixels at 96 dpi, rounding to the nearest pixel.
-constexpr int TwipsToPixels(double twips) {
-    double px = twips / 15.0;
-    return static_cast<int>(px < 0 ? px - 0.5 : px + 0.5);
-}
-
 } // namespace tt::assets
 
 namespace tt::assets {
@@ -72,5 +67,22 @@ const WindowDesign& LogoDesign();
 const WindowDesign& AboutfrmDesign();
 const WindowDesign& frmAboutDesign();
 const WindowDesign& AllPicsDesign();
+
+// Places and lengths of the main window that its handlers move controls to.
+namespace bookform {
+// The pressed look of the find button lies over the button while it is held,
+// and out of sight below the panel otherwise.
+inline constexpr TwipsPoint FindPressedPlace{Twips{1560}, Twips{5400}};
+inline constexpr TwipsPoint FindParkedPlace{Twips{1000}, Twips{6500}};
+// The name strip's slots: one letter's step, and the left edges of the
+// leftmost and rightmost places in view.
+inline constexpr Pixels SlotSpacing{48};
+inline constexpr Pixels FirstInView{8};
+inline constexpr Pixels LastInView{152};
+// The booklet viewport's height, which a long page scrolls through.
+inline constexpr Pixels ViewportHeight{393};
+// A key's tip stands this far right of and below the key's corner.
+inline constexpr Twips TipOffset{380};
+} // namespace bookform
 
 } // namespace tt::assets

@@ -7,6 +7,11 @@
 
 namespace tt::assets {
 
+// Over the name strip when a paste found the clipboard's owner silent: "The
+// clipboard did not answer." The hint is a picture of these words, which a
+// screen reader says.
+inline constexpr std::string_view PasteHintUrdu = "کلپ بورڈ نے جواب نہیں دیا۔";
+
 // Asked before a letter clicked in the name strip is deleted.
 inline constexpr std::string_view DeleteQuestion = "Do you want to delete this character.";
 

@@ -16,9 +16,10 @@ Aboutfrm::Aboutfrm() {
     const auto& design = assets::AboutfrmDesign();
     platform::setupWindow(this, design);
     setWindowIcon(QIcon(platform::Picture("Icon")));
-    controls_ = platform::buildControls(this, design);
-    describeControls(this, controls_, design.name);
-    markClickable(this, controls_, design.name);
+    const platform::Controls controls = platform::buildControls(this, design);
+    ui_ = EmblemControls::from(controls);
+    describeControls(this, controls, design.name);
+    markClickable(this, controls, design.name);
     platform::placeWindow(this, design);
     const platform::ImageList frames("AniL");
     for (int n = 1; n <= FrameCount; ++n)
@@ -33,13 +34,13 @@ Aboutfrm::Aboutfrm() {
 }
 
 PictureBox* Aboutfrm::Picture1() const {
-    return controls_.box("Picture1");
+    return ui_.Picture1;
 }
 PictureBox* Aboutfrm::AllahImg() const {
-    return controls_.box("AllahImg");
+    return ui_.AllahImg;
 }
 QLabel* Aboutfrm::Label1() const {
-    return controls_.label("Label1");
+    return ui_.Label1;
 }
 
 void Aboutfrm::showWindow() {

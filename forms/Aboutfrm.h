@@ -3,6 +3,7 @@
 // opens the maker's web page, a click on the background picture hides the box.
 #pragma once
 
+#include "forms/EmblemControls.h"
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
@@ -48,7 +49,8 @@ private:
     void Label1_Click();
     void Picture1_Click();
 
-    platform::Controls controls_;
+    // The window's controls, found once.
+    EmblemControls ui_;
     platform::IntervalTimer Timer1_;
     // The frames, taken once: a tick only picks one.
     std::array<QPixmap, FrameCount> AniL_;

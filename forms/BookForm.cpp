@@ -2,7 +2,6 @@
 #include "assets/identity.h"
 
 #include "forms/Accessibility.h"
-#include "forms/AllPics.h"
 #include "forms/Guidance.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
@@ -21,7 +20,6 @@ using platform::PictureBox;
 
 namespace {
 
-constexpr int SlotSpacing = 48; // pixels of the name strip between two slots
 constexpr int DragInterval = 1; // milliseconds
 
 // A button shows its pressed or normal look; giving it the picture it already
@@ -37,23 +35,37 @@ void showLook(PictureBox* button, const QPixmap& look) {
 
 } // namespace
 
-BookForm::BookForm() : pointerSource_([] { return QCursor::pos(); }) {
-    const assets::WindowDesign& design = assets::BookFormDesign();
-    platform::setupWindow(this, design);
-    controls_ = platform::buildControls(this, design);
-    describeControls(this, controls_, design.name);
-    markClickable(this, controls_, design.name);
-    platform::placeWindow(this, design);
-    Initialize();
-    Load();
+BookForm::Ui BookForm::Ui::from(const platform::Controls& controls) {
+    return {.CrossBtn = controls.require<PictureBox>("CrossBtn"),
+            .MinBtn = controls.require<PictureBox>("MinBtn"),
+            .About = controls.require<PictureBox>("About"),
+            .Pictures = controls.require<PictureBox>("Pictures")};
+}
+
+BookForm::BookForm()
+    : controls_(build()), ui_(Ui::from(controls_)), booklet_(this, controls_),
+      strip_(this, controls_), pointerSource_([] { return QCursor::pos(); }) {
     connectShell();
-    connectBooklet();
-    connectKeyboard();
+    connect(&booklet_, &BookletViewer::sectionOpened, this, [this] { delete hint_.data(); });
+    connect(&booklet_, &BookletViewer::endingForError, this, [this] { ending_ = true; });
+    connect(&strip_, &NameStrip::nameChanged, this, &BookForm::showValue);
+    connect(&strip_, &NameStrip::searchRequested, this, &BookForm::runSearch);
+    showValue();
     acceptTyping();
     // Without its main window the program could not go on: a main window
     // destroyed from outside ends it as the close button does.
     platform::whenDestroyedFromOutside(this, [this] { endWithWebPage(); });
     showFirstUseHint();
+}
+
+platform::Controls BookForm::build() {
+    const assets::WindowDesign& design = assets::BookFormDesign();
+    platform::setupWindow(this, design);
+    platform::Controls controls = platform::buildControls(this, design);
+    describeControls(this, controls, design.name);
+    markClickable(this, controls, design.name);
+    platform::placeWindow(this, design);
+    return controls;
 }
 
 BookForm::~BookForm() {
@@ -69,29 +81,6 @@ ResultsForm* BookForm::resultsWindow() const {
     return results_;
 }
 
-// Every tab starts in its normal look: no section is open.
-void BookForm::Initialize() {
-    const platform::ImageList OptList("OptList");
-    box("Picture1")->setPicture(OptList.picture(1));
-    box("Picture2")->setPicture(OptList.picture(3));
-    box("Picture3")->setPicture(OptList.picture(5));
-}
-
-// The strip's 28 slots, each one place further left, out of view until the
-// name fills them. Most letters are wider than the 48 pixels between slots,
-// so each slot lies under the one before it: the first empty slot, which
-// keeps the size of the letter it last held, never covers the newest letter.
-void BookForm::Load() {
-    for (int i = 1; i < ComposedName::NameSlots; ++i) {
-        PictureBox* copy = slot(0)->cloneHidden();
-        copy->stackUnder(slot(i - 1));
-        copy->setKeepsDrawing(true);
-        controls_.add("nDigits", i, copy);
-        platform::Move(copy, platform::Left(slot(i - 1)) - SlotSpacing, 0);
-        copy->show();
-    }
-}
-
 void BookForm::connectShell() {
     connect(this, &PictureBox::mouseDown, this,
             [this](Qt::MouseButton, QPointF position) { BookFormMouseDown(position); });
@@ -100,16 +89,15 @@ void BookForm::connectShell() {
     connect(this, &PictureBox::mouseUp, this, [this] { timer2_.setInterval(0); });
     connect(&timer2_, &platform::IntervalTimer::tick, this, &BookForm::Timer2Timer);
 
-    connectWindowButton("CrossBtn", 2, 1);
-    connectWindowButton("About", 4, 3);
-    connectWindowButton("MinBtn", 6, 5);
-    connect(box("CrossBtn"), &PictureBox::clicked, this, &BookForm::endWithWebPage);
-    connect(box("MinBtn"), &PictureBox::clicked, this, &QWidget::showMinimized);
-    connect(box("About"), &PictureBox::clicked, this, &BookForm::aboutClicked);
+    connectWindowButton(ui_.CrossBtn, 2, 1);
+    connectWindowButton(ui_.About, 4, 3);
+    connectWindowButton(ui_.MinBtn, 6, 5);
+    connect(ui_.CrossBtn, &PictureBox::clicked, this, &BookForm::endWithWebPage);
+    connect(ui_.MinBtn, &PictureBox::clicked, this, &QWidget::showMinimized);
+    connect(ui_.About, &PictureBox::clicked, this, &BookForm::aboutClicked);
 }
 
-void BookForm::connectWindowButton(std::string_view name, int pressed, int normal) {
-    PictureBox* button = box(name);
+void BookForm::connectWindowButton(PictureBox* button, int pressed, int normal) {
     connect(button, &PictureBox::mouseDown, this, [button, pressed] {
         showLook(button, platform::ImageList("CrossL").picture(pressed));
     });
@@ -132,18 +120,18 @@ void BookForm::BookFormMouseDown(QPointF position) {
 void BookForm::BookFormMouseMove(QPointF position) {
     PointerX = static_cast<float>(position.x());
     PointerY = static_cast<float>(position.y());
-    TipVF();
+    strip_.hideTips();
 }
 
 // The pointer is measured from the window's current place, so the offset
 // shrinks to nothing once the grab point is back under the pointer.
 void BookForm::Timer2Timer() {
     const QPoint pointer = pointerSource_() - geometry().topLeft();
-    PointerX = static_cast<float>(pointer.x() * platform::TwipsPerPixel);
-    PointerY = static_cast<float>(pointer.y() * platform::TwipsPerPixel);
-    const float left = static_cast<float>(platform::WindowLeft(this)) + (PointerX - DragX);
-    const float top = static_cast<float>(platform::WindowTop(this)) + (PointerY - DragY);
-    platform::MoveWindow(this, left, top);
+    PointerX = static_cast<float>(assets::ToTwips(assets::Pixels{pointer.x()}).value);
+    PointerY = static_cast<float>(assets::ToTwips(assets::Pixels{pointer.y()}).value);
+    const float left = static_cast<float>(platform::WindowLeft(this).value) + (PointerX - DragX);
+    const float top = static_cast<float>(platform::WindowTop(this).value) + (PointerY - DragY);
+    platform::MoveWindow(this, platform::Twips{left}, platform::Twips{top});
 }
 
 // The maker's page opens once however the program is ended by the user.
@@ -163,7 +151,7 @@ void BookForm::closeEvent(QCloseEvent* event) {
 void BookForm::hideEvent(QHideEvent* event) {
     // Minimised with a button still held: a drag or a scroll cannot go on off
     // screen, and their timers would only wake the program until the release.
-    timer1_.setInterval(0);
+    booklet_.stopScrolling();
     timer2_.setInterval(0);
     PictureBox::hideEvent(event);
 }

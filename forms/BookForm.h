@@ -1,9 +1,13 @@
 // The main window "Melkrin Tallimar": a borderless window dragged by its own
 // surface, with three small window buttons, five section tabs that open the
-// booklet or the letter keyboard, the name strip and the find button.
+// booklet or the letter keyboard, the name strip and the find button. The
+// booklet (BookletViewer) and the name strip (NameStrip) look after their own
+// controls; the window keeps the shell, the search and the typing.
 #pragma once
 
 #include "core/numerology.h"
+#include "forms/BookletViewer.h"
+#include "forms/NameStrip.h"
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
@@ -11,12 +15,10 @@
 #include <QPoint>
 #include <QPointer>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace tt::forms {
 
-class AllPics;
 class NoAl;
 class ResultsForm;
 
@@ -31,13 +33,14 @@ public:
     using PointerSource = std::function<QPoint()>;
     void setPointerSource(PointerSource source) { pointerSource_ = std::move(source); }
 
+    // Every control by its design name, as tests and screen readers find them.
     const platform::Controls& controls() const { return controls_; }
-    const ComposedName& composedName() const { return name_; }
+    const ComposedName& composedName() const { return strip_.name(); }
     const NameSearch& nameSearch() const { return search_; }
     // The outcome windows, nullptr until the first search needs them.
     NoAl* noticeWindow() const;
     ResultsForm* resultsWindow() const;
-    platform::IntervalTimer& Timer1() { return timer1_; }
+    platform::IntervalTimer& Timer1() { return booklet_.Timer1(); }
     platform::IntervalTimer& Timer2() { return timer2_; }
     // The hint on the empty right panel, until a tab opens (nullptr after).
     QLabel* firstUseHint() const { return hint_; }
@@ -46,8 +49,8 @@ public:
     // The name's value under the keyboard, shown while the name has letters.
     QLabel* liveValue() const { return liveValue_; }
     // Page boxes of the section opened last; 0 before any section was opened.
-    int PageCount() const { return pageCount_; }
-    bool ScrollUp() const { return scrollUp_; }
+    int PageCount() const { return booklet_.PageCount(); }
+    bool ScrollUp() const { return booklet_.ScrollUp(); }
 
 signals:
     // The About button was clicked; the About windows attach here.
@@ -65,45 +68,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The shell: start-up, dragging, window buttons, the end.
-    void Initialize();
-    void Load();
+    // Lays the window and its controls out as designed.
+    platform::Controls build();
+    // The shell: dragging, window buttons, the end.
     void connectShell();
-    void connectWindowButton(std::string_view name, int pressed, int normal);
+    void connectWindowButton(platform::PictureBox* button, int pressed, int normal);
     void BookFormMouseDown(QPointF position);
     void BookFormMouseMove(QPointF position);
     void Timer2Timer();
     void endWithWebPage();
 
-    // The section tabs and the booklet.
-    void connectBooklet();
-    void Selection(platform::PictureBox* mPic, int mIndex);
-    void Visibility(bool State);
-    void MovPage(bool StartN);
-    void openFirstSection();
-    void openSingleSection(platform::PictureBox* tab, int highlighted, int page, bool longPage);
-    void showKeyboard();
-    void releaseHiddenPages();
-    void Timer1Timer();
-    void scrollPages(int step);
-    bool givePage(platform::PictureBox* pageBox, int page);
-    void ErrHandler(platform::PictureError kind, const QString& description, int page);
-    AllPics& allPics();
-
-    // The letter keyboard, the name strip and the find button.
-    void connectKeyboard();
-    void connectSlot(int s);
-    void DigitsClick(int k);
-    void nDigitsClick(int s);
-    void deleteLetter(int s);
-    void ArrangeChr();
-    void MovRightClick();
-    void MovLeftClick();
-    void moveSlots(int by);
-    void DigitsMouseMove(int k);
-    void TipVF();
-    void FindBtnMouseDown();
-    void FindBtnMouseUp();
+    // The search and the windows that show what it found.
     void runSearch();
     void showNotice(bool noMatch);
     void showResults();
@@ -115,8 +90,6 @@ private:
     void typeText(const QString& text);
     void typeKeys(const std::vector<int>& keys);
     void deleteNewestLetter();
-    // The name as Arabic text, its letters joined as written.
-    QString nameText() const;
     void copyName() const;
     // Pasting a name from the clipboard.
     void pasteName();
@@ -127,17 +100,25 @@ private:
     void showFirstUseHint();
     void showValue();
     void sayArabicLetters();
-    platform::PictureBox* slot(int s) const { return controls_.box("nDigits", s); }
-    platform::PictureBox* key(int k) const { return controls_.box("Digits", k); }
-    platform::PictureBox* box(std::string_view name) const { return controls_.box(name); }
+    // The keyboard panel opens before anything arrives in the strip.
+    void openKeyboard();
+
+    // The window's own buttons and the right-hand panel, found once.
+    struct Ui {
+        static Ui from(const platform::Controls& controls);
+        platform::PictureBox* CrossBtn = nullptr;
+        platform::PictureBox* MinBtn = nullptr;
+        platform::PictureBox* About = nullptr;
+        platform::PictureBox* Pictures = nullptr;
+    };
 
     platform::Controls controls_;
-    ComposedName name_;
+    Ui ui_;
+    BookletViewer booklet_;
+    NameStrip strip_;
     NameSearch search_;
-    platform::IntervalTimer timer1_;
     platform::IntervalTimer timer2_;
     PointerSource pointerSource_;
-    std::unique_ptr<AllPics> allPics_;
     QPointer<NoAl> noAl_;
     QPointer<ResultsForm> results_;
     QPointer<QLabel> hint_;
@@ -147,10 +128,7 @@ private:
 
     float DragX = 0, DragY = 0;
     float PointerX = 0, PointerY = 0;
-    int pageCount_ = 0;
-    bool scrollUp_ = false;
     bool ending_ = false;
-    bool deleting_ = false; // the strip's letters are moving down
 };
 
 // Shows the main window at its place, creating it on first use, without

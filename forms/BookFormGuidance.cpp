@@ -30,7 +30,7 @@ QString text(std::string_view utf8) {
 // descending joins out over the next line. The panel is empty until a tab
 // opens, so the hint covers nothing.
 void BookForm::showFirstUseHint() {
-    PictureBox* panel = box("Pictures");
+    PictureBox* panel = ui_.Pictures;
     auto* hint = new QLabel(panel);
     hint->setTextFormat(Qt::RichText);
     hint->setWordWrap(true);
@@ -49,9 +49,9 @@ void BookForm::showFirstUseHint() {
 // The value line under the keys and the strip's words follow every change of
 // the name; a screen reader hears the new value as the label's new name.
 void BookForm::showValue() {
-    const int value = name_.NameValue();
+    const int value = strip_.name().NameValue();
     if (!liveValue_) {
-        liveValue_ = makeValueLabel(box("picFind"));
+        liveValue_ = makeValueLabel(strip_.keyboardPanel());
         liveValue_->setGeometry(LiveValuePlace);
         liveValue_->setAlignment(Qt::AlignCenter);
     }
@@ -60,9 +60,10 @@ void BookForm::showValue() {
     liveValue_->setVisible(value > 0);
     describeValue(liveValue_, value);
 
-    PictureBox* strip = box("picName");
-    const QString words = value > 0 ? text(assets::StripTip).arg(nameText(), QString::number(value))
-                                    : text(assets::EmptyStripTip);
+    PictureBox* strip = strip_.stripBox();
+    const QString words = value > 0
+                              ? text(assets::StripTip).arg(strip_.text(), QString::number(value))
+                              : text(assets::EmptyStripTip);
     strip->setToolTip(bilingual(words));
     strip->setAccessibleDescription(words);
     // A letter arrived: the hint about Latin letters has done its work.
@@ -76,9 +77,8 @@ void BookForm::sayArabicLetters() {
     if (saidArabicLetters_)
         return;
     saidArabicLetters_ = true;
-    if (box("picFind")->isHidden())
-        showKeyboard();
-    const PictureBox* strip = box("picName");
+    openKeyboard();
+    const PictureBox* strip = strip_.stripBox();
     auto* hint = new QLabel(bilingual(text(assets::LatinLettersHint)), this);
     hint->setObjectName(QStringLiteral("latinLettersHint"));
     hint->setAccessibleName(text(assets::LatinLettersHint));
@@ -90,7 +90,7 @@ void BookForm::sayArabicLetters() {
     hint->setForegroundRole(QPalette::ToolTipText);
     hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     const QPoint below = strip->mapTo(this, QPoint(0, strip->height() + 2));
-    const int width = box("picFind")->width() - 2 * strip->x();
+    const int width = strip_.keyboardPanel()->width() - 2 * strip->x();
     hint->setGeometry(below.x(), below.y(), width, hint->heightForWidth(width));
     hint->show();
     latinHint_ = hint;

@@ -1,6 +1,7 @@
 // What a paste does in the main window: the clipboard's text is read without
 // holding the window up, and only as far as its letters fit in the strip. A
 // clipboard that does not answer is reported where the letters would arrive.
+#include "assets/texts.h"
 #include "forms/BookForm.h"
 #include "forms/TextLetters.h"
 #include "platform/clipboardtext.h"
@@ -33,7 +34,7 @@ void BookForm::pasteName() {
 // The text may arrive while a deletion moves the strip's letters, which no
 // input may change; its letters then wait for the deletion's end.
 void BookForm::takePastedKeys(const std::vector<int>& keys) {
-    if (deleting_) {
+    if (strip_.deleting()) {
         QTimer::singleShot(0, this, [this, keys] { takePastedKeys(keys); });
         return;
     }
@@ -44,17 +45,16 @@ void BookForm::takePastedKeys(const std::vector<int>& keys) {
 // clicks go through it to the letters. Its words are a picture, lettered in
 // Nastaliq as the program's other Urdu is.
 void BookForm::showPasteHint() {
-    if (box("picFind")->isHidden())
-        showKeyboard();
-    PictureBox* strip = box("picName");
-    auto* hint = strip->findChild<PictureBox*>(QLatin1String(HintName));
+    openKeyboard();
+    platform::PictureBox* strip = strip_.stripBox();
+    auto* hint = strip->findChild<platform::PictureBox*>(QLatin1String(HintName));
     if (!hint) {
-        hint = new PictureBox(strip);
+        hint = new platform::PictureBox(strip);
         hint->setObjectName(QLatin1String(HintName));
         hint->setFits(true);
         hint->setPicture(platform::Picture("PasteHint"));
         hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-        hint->setAccessibleName(QStringLiteral("کلپ بورڈ نے جواب نہیں دیا۔"));
+        hint->setAccessibleName(QString::fromUtf8(assets::PasteHintUrdu));
         auto* shown = new QTimer(hint);
         shown->setSingleShot(true);
         shown->setInterval(HintShownMs);

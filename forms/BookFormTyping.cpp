@@ -112,7 +112,7 @@ void BookForm::typeTyped(const QString& text) {
 // arrive, not over them.
 QVariant BookForm::inputMethodQuery(Qt::InputMethodQuery query) const {
     if (query == Qt::ImCursorRectangle) {
-        const PictureBox* strip = box("picName");
+        const platform::PictureBox* strip = strip_.stripBox();
         return QRect(strip->mapTo(this, QPoint()), strip->size());
     }
     return PictureBox::inputMethodQuery(query);
@@ -131,32 +131,28 @@ void BookForm::typeText(const QString& text) {
 void BookForm::typeKeys(const std::vector<int>& keys) {
     if (keys.empty())
         return;
-    if (box("picFind")->isHidden())
-        showKeyboard();
+    openKeyboard();
     for (int k : keys)
-        DigitsClick(k);
+        strip_.addLetter(k);
 }
 
 // A Backspace is deliberate, unlike a stray click on the strip: no question.
 void BookForm::deleteNewestLetter() {
-    if (name_.LetterCount() == 0)
+    const int count = strip_.name().LetterCount();
+    if (count == 0)
         return;
-    if (box("picFind")->isHidden())
-        showKeyboard();
-    deleteLetter(name_.LetterCount() - 1);
+    openKeyboard();
+    strip_.deleteLetter(count - 1);
 }
 
-// The letters as the keys show them.
-QString BookForm::nameText() const {
-    QString text;
-    for (int s = 0; s < name_.LetterCount(); ++s)
-        text += QString::fromUtf8(Letters()[static_cast<std::size_t>(name_.FindPic(s))].arabic);
-    return text;
+void BookForm::openKeyboard() {
+    if (!booklet_.keyboardShown())
+        booklet_.showKeyboard();
 }
 
 // An empty name leaves the clipboard alone.
 void BookForm::copyName() const {
-    const QString text = nameText();
+    const QString text = strip_.text();
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
 }

@@ -10,7 +10,7 @@ using platform::PictureBox;
 Logo::Logo() {
     const auto& design = assets::LogoDesign();
     platform::setupWindow(this, design);
-    controls_ = platform::buildControls(this, design);
+    ui_ = EmblemControls::from(platform::buildControls(this, design));
     platform::placeWindow(this, design);
     connect(this, &PictureBox::activated, this, &Logo::Form_Activate);
     waitTimer_.setSingleShot(true);
@@ -22,13 +22,13 @@ Logo::Logo() {
 }
 
 PictureBox* Logo::Picture1() const {
-    return controls_.box("Picture1");
+    return ui_.Picture1;
 }
 PictureBox* Logo::AllahImg() const {
-    return controls_.box("AllahImg");
+    return ui_.AllahImg;
 }
 QLabel* Logo::Label1() const {
-    return controls_.label("Label1");
+    return ui_.Label1;
 }
 
 void Logo::showWindow() {

@@ -3,6 +3,7 @@
 // bring up the main window, whose activation puts the splash away.
 #pragma once
 
+#include "forms/EmblemControls.h"
 #include "platform/windowing.h"
 
 #include <QElapsedTimer>
@@ -40,7 +41,8 @@ private:
     void beginWait();
     void endWaitWhenDue();
 
-    platform::Controls controls_;
+    // The window's controls, found once.
+    EmblemControls ui_;
     bool waitBegun_ = false;
     // The half second, on a monotonic clock: the same at any time of day.
     QElapsedTimer waitClock_;

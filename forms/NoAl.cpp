@@ -19,11 +19,17 @@ constexpr double ValuePoints = 9.75;
 
 } // namespace
 
+NoAl::Ui NoAl::Ui::from(const platform::Controls& controls) {
+    return {.Picture1 = controls.require<platform::PictureBox>("Picture1"),
+            .Picture2 = controls.require<platform::PictureBox>("Picture2")};
+}
+
 NoAl::NoAl() {
     setupWindow(this, assets::NoAlDesign());
-    controls_ = platform::buildControls(this, assets::NoAlDesign());
-    describeControls(this, controls_, assets::NoAlDesign().name);
-    markClickable(this, controls_, assets::NoAlDesign().name);
+    const platform::Controls controls = platform::buildControls(this, assets::NoAlDesign());
+    ui_ = Ui::from(controls);
+    describeControls(this, controls, assets::NoAlDesign().name);
+    markClickable(this, controls, assets::NoAlDesign().name);
     // The value is part of the notice: a click on it dismisses the notice too.
     value_ = new QLabel(Picture1());
     value_->setFont(platform::labelFont(ValuePoints, true));
@@ -69,11 +75,11 @@ void NoAl::keyPressEvent(QKeyEvent* event) {
 }
 
 platform::PictureBox* NoAl::Picture1() const {
-    return controls_.box("Picture1");
+    return ui_.Picture1;
 }
 
 platform::PictureBox* NoAl::Picture2() const {
-    return controls_.box("Picture2");
+    return ui_.Picture2;
 }
 
 void NoAl::showWindow(const QWidget* owner) {

@@ -29,7 +29,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    platform::Controls controls_;
+    // The window's controls, found once.
+    struct Ui {
+        static Ui from(const platform::Controls& controls);
+        platform::PictureBox* Picture1 = nullptr;
+        platform::PictureBox* Picture2 = nullptr;
+    };
+    Ui ui_;
     QLabel* value_ = nullptr;
 };
 

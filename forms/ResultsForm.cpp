@@ -31,7 +31,22 @@ constexpr int EqualsSignLeft = 207;
 constexpr int GapBeforeEquals = 4;
 constexpr int WidestValue = 28000; // 28 letters of the largest value
 
+// The control of a row, or nullptr where the row has none (yet).
+template <class T> T* rowControl(const std::vector<T*>& array, int i) {
+    return i >= 0 && i < std::ssize(array) ? array[static_cast<std::size_t>(i)] : nullptr;
+}
+
 } // namespace
+
+ResultsForm::Ui ResultsForm::Ui::from(const platform::Controls& controls) {
+    using platform::PictureBox;
+    return {.CodeL = controls.require<QLabel>("CodeL"),
+            .BPic = controls.require<PictureBox>("BPic"),
+            .Hpic = controls.require<PictureBox>("Hpic"),
+            .IndxL = {nullptr, controls.require<QLabel>("IndxL", 1)},
+            .NamePic = {nullptr, controls.require<PictureBox>("NamePic", 1)},
+            .NamePic1 = {nullptr, controls.require<PictureBox>("NamePic1", 1)}};
+}
 
 ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
     const assets::WindowDesign& design = assets::ResultsFormDesign();
@@ -39,7 +54,7 @@ ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
     // The page is one pixel shorter than the window: the last row shows the
     // window's own face, as a plain window has it.
     setBackColour(palette().color(QPalette::Button));
-    controls_ = platform::buildControls(this, design);
+    ui_ = Ui::from(platform::buildControls(this, design));
     setWindowIcon(QIcon(platform::Picture("Icon")));
     // The close box ends this window; the next search with matches makes a
     // new one. So does the next search after the window was destroyed from
@@ -61,27 +76,27 @@ void ResultsForm::placeValueLabel() {
 }
 
 QLabel* ResultsForm::CodeL() const {
-    return controls_.label("CodeL");
+    return ui_.CodeL;
 }
 
 platform::PictureBox* ResultsForm::BPic() const {
-    return controls_.box("BPic");
+    return ui_.BPic;
 }
 
 platform::PictureBox* ResultsForm::Hpic() const {
-    return controls_.box("Hpic");
+    return ui_.Hpic;
 }
 
 QLabel* ResultsForm::IndxL(int i) const {
-    return controls_.label("IndxL", i);
+    return rowControl(ui_.IndxL, i);
 }
 
 platform::PictureBox* ResultsForm::NamePic(int i) const {
-    return controls_.box("NamePic", i);
+    return rowControl(ui_.NamePic, i);
 }
 
 platform::PictureBox* ResultsForm::NamePic1(int i) const {
-    return controls_.box("NamePic1", i);
+    return rowControl(ui_.NamePic1, i);
 }
 
 void ResultsForm::LoadRows() {
@@ -102,7 +117,7 @@ void ResultsForm::LoadRow(int i, const Match& match) {
     label->setText(QStringLiteral("(") + QString::number(i));
     label->show();
 
-    platform::PictureBox* first = ObtainBox("NamePic", i);
+    platform::PictureBox* first = ObtainBox(ui_.NamePic, i);
     TakeName(match.first);
     const int firstShown = Hpic()->hasPicture() ? hpicName_ : 0;
     describeNameRow(first, match.first);
@@ -111,7 +126,7 @@ void ResultsForm::LoadRow(int i, const Match& match) {
     Compose(first);
     first->show();
 
-    platform::PictureBox* second = match.pair ? ObtainBox("NamePic1", i) : NamePic1(i);
+    platform::PictureBox* second = match.pair ? ObtainBox(ui_.NamePic1, i) : NamePic1(i);
     rows_.push_back({match.first, 0, firstShown, 0});
     if (!match.pair) {
         // A row that held a pair in an earlier search must not keep its second Name.
@@ -159,20 +174,19 @@ void ResultsForm::HideRowsFrom(int first) {
     }
 }
 
+// Rows are made in order, one past the last: each is a copy of row 1.
 QLabel* ResultsForm::ObtainIndxL(int i) {
     if (QLabel* existing = IndxL(i))
         return existing;
-    QLabel* made = platform::cloneHidden(IndxL(1));
-    controls_.add("IndxL", i, made);
-    return made;
+    ui_.IndxL.resize(static_cast<std::size_t>(i) + 1, nullptr);
+    return ui_.IndxL[static_cast<std::size_t>(i)] = platform::cloneHidden(IndxL(1));
 }
 
-platform::PictureBox* ResultsForm::ObtainBox(std::string_view array, int i) {
-    if (platform::PictureBox* existing = controls_.box(array, i))
+platform::PictureBox* ResultsForm::ObtainBox(std::vector<platform::PictureBox*>& array, int i) {
+    if (platform::PictureBox* existing = rowControl(array, i))
         return existing;
-    platform::PictureBox* made = controls_.box(array, 1)->cloneHidden();
-    controls_.add(array, i, made);
-    return made;
+    array.resize(static_cast<std::size_t>(i) + 1, nullptr);
+    return array[static_cast<std::size_t>(i)] = array[1]->cloneHidden();
 }
 
 // The rows shown, and the value beside them.

@@ -96,10 +96,23 @@ private:
     // Rows of an earlier, longer search that this one does not use.
     void HideRowsFrom(int first);
     QLabel* ObtainIndxL(int i);
-    platform::PictureBox* ObtainBox(std::string_view array, int i);
+    platform::PictureBox* ObtainBox(std::vector<platform::PictureBox*>& array, int i);
+
+    // The window's controls, found once. The row arrays are indexed by row
+    // (1 is the designed row, element 0 stays empty) and grow as rows are
+    // first needed.
+    struct Ui {
+        static Ui from(const platform::Controls& controls);
+        QLabel* CodeL = nullptr;
+        platform::PictureBox* BPic = nullptr;
+        platform::PictureBox* Hpic = nullptr;
+        std::vector<QLabel*> IndxL;
+        std::vector<platform::PictureBox*> NamePic;
+        std::vector<platform::PictureBox*> NamePic1;
+    };
 
     const NameSearch& search_;
-    platform::Controls controls_;
+    Ui ui_;
     QImage page_;
     std::vector<RowNames> rows_; // the rows shown, in order
     int hpicName_ = 0;           // the Name whose picture Hpic holds

@@ -1,6 +1,7 @@
 #include "platform/onscreen.h"
 
 #include "assets/designs.h"
+#include "platform/environment.h"
 #include "platform/windowing.h"
 #include "platform/x11.h"
 
@@ -15,11 +16,6 @@ namespace tt::platform {
 
 namespace {
 
-AvailableArea& areaOverride() {
-    static AvailableArea area;
-    return area;
-}
-
 const QScreen* screenFor(const QWidget* window, QPoint at) {
     if (const QScreen* under = QGuiApplication::screenAt(at))
         return under;
@@ -28,13 +24,11 @@ const QScreen* screenFor(const QWidget* window, QPoint at) {
 
 } // namespace
 
-void setAvailableArea(AvailableArea area) {
-    areaOverride() = std::move(area);
+QRect availableArea(const QScreen* screen) {
+    return environment().screenArea(screen);
 }
 
-QRect availableArea(const QScreen* screen) {
-    if (areaOverride())
-        return areaOverride()(screen);
+QRect screensOwnArea(const QScreen* screen) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
@@ -142,9 +136,9 @@ std::vector<WindowOnScreen> programWindows() {
             }
             frame = *decorated;
         }
-        windows.push_back(
-            {QSize(assets::TwipsToPixels(d->clientWidth), assets::TwipsToPixels(d->clientHeight)),
-             frame});
+        windows.push_back({QSize(assets::ToPixels(assets::Twips{double(d->clientWidth)}).value,
+                                 assets::ToPixels(assets::Twips{double(d->clientHeight)}).value),
+                           frame});
     }
     return windows;
 }

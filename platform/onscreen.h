@@ -29,11 +29,11 @@ void placeOnScreen(QWidget* window, QPoint clientTopLeft);
 void centreOver(QWidget* window, const QWidget* owner);
 
 // The part of a screen that windows may use: the screen less the task bars
-// and docks. Tests stand in a screen of their own; an empty function puts the
-// real screens back.
+// and docks, as the environment in force tells it (tests stand in a screen of
+// their own); screensOwnArea is what the screen itself says.
 using AvailableArea = std::function<QRect(const QScreen*)>;
-void setAvailableArea(AvailableArea area);
 QRect availableArea(const QScreen* screen);
+QRect screensOwnArea(const QScreen* screen);
 
 // The border a window manager puts round a window, in device pixels (the
 // window manager draws it at the screen's own size, whatever the program's

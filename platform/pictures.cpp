@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include "assets/catalogue.h"
+#include "platform/environment.h"
 #include "platform/residentpages.h"
 
 #include <QFile>
@@ -10,11 +11,6 @@
 namespace tt::platform {
 
 namespace {
-
-PictureLoader& loaderInForce() {
-    static PictureLoader loader;
-    return loader;
-}
 
 std::map<std::string, QPixmap, std::less<>>& cache() {
     static std::map<std::string, QPixmap, std::less<>> pictures;
@@ -60,8 +56,7 @@ QPixmap sharperPicture(std::string_view id) {
 
 } // namespace
 
-void setPictureLoader(PictureLoader loader) {
-    loaderInForce() = std::move(loader);
+void forgetPictures() {
     cache().clear();
 }
 
@@ -81,7 +76,7 @@ LoadedPicture LoadPicture(std::string_view id) {
     if (auto it = cache().find(id); it != cache().end())
         return {it->second, PictureError::None, {}};
     releaseUnheldBigPictures();
-    LoadedPicture loaded = loaderInForce() ? loaderInForce()(id) : loadFromResources(id);
+    LoadedPicture loaded = environment().pictures(id);
     if (loaded.error == PictureError::None)
         cache().emplace(std::string(id), loaded.pixmap);
     return loaded;

@@ -24,10 +24,12 @@ struct LoadedPicture {
     QString description; // why the load failed, for the user
 };
 
-// Reads a picture by catalogue id. Tests replace it to make loads fail.
+// Reads a picture by catalogue id: the environment's loader (see
+// platform/environment.h), which tests replace to make loads fail.
 using PictureLoader = std::function<LoadedPicture(std::string_view id)>;
-void setPictureLoader(PictureLoader loader); // an empty function restores ours
 LoadedPicture loadFromResources(std::string_view id);
+// Lets go of the pictures decoded so far: the next use of each loads it anew.
+void forgetPictures();
 
 // The picture of an id (a null pixmap if it cannot be loaded).
 QPixmap Picture(std::string_view id);

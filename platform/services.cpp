@@ -2,6 +2,7 @@
 #include "assets/identity.h"
 
 #include "platform/closerequests.h"
+#include "platform/environment.h"
 #include "platform/lostwindows.h"
 #include "platform/onscreen.h"
 #include "platform/output.h"
@@ -97,16 +98,11 @@ public:
 };
 
 RealServices realOnes;
-Services* current = &realOnes;
 
 } // namespace
 
 Services& services() {
-    return *current;
-}
-
-void setServices(Services* replacement) {
-    current = replacement ? replacement : &realOnes;
+    return *environment().services;
 }
 
 Services& realServices() {

@@ -39,10 +39,9 @@ public:
     virtual bool askPrint(QWidget* parent, QPrinter& printer) = 0;
 };
 
-// The services in force: the real ones unless a test installed others.
+// The services in force (see platform/environment.h): the real ones unless a
+// test put others in.
 Services& services();
-// Installs other services (nullptr restores the real ones). Not owned.
-void setServices(Services* replacement);
 
 // The real services, for main() and for fakes that pass some calls on.
 Services& realServices();

@@ -1,14 +1,12 @@
 #include "platform/units.h"
 
-#include <cmath>
-
 namespace tt::platform {
 
 namespace {
 constexpr const char* UnitProperty = "ttUnit";
 
-int roundPixels(double v) {
-    return static_cast<int>(std::lround(v));
+int pixels(Twips twips) {
+    return assets::ToPixels(twips).value;
 }
 } // namespace
 
@@ -21,57 +19,48 @@ assets::Unit containerUnit(const QWidget* container) {
     return v.isValid() ? static_cast<assets::Unit>(v.toInt()) : assets::Unit::Pixels;
 }
 
-static bool inTwips(const QWidget* w) {
-    const QWidget* parent = w->parentWidget();
-    return parent && containerUnit(parent) == assets::Unit::Twips;
+Pixels Left(const QWidget* w) {
+    return {w->x()};
+}
+Pixels Top(const QWidget* w) {
+    return {w->y()};
+}
+Pixels Width(const QWidget* w) {
+    return {w->width()};
+}
+Pixels Height(const QWidget* w) {
+    return {w->height()};
 }
 
-int toPixels(const QWidget* w, double units) {
-    return roundPixels(inTwips(w) ? units / TwipsPerPixel : units);
+void setLeft(QWidget* w, Pixels left) {
+    w->move(left.value, w->y());
+}
+void setTop(QWidget* w, Pixels top) {
+    w->move(w->x(), top.value);
 }
 
-double fromPixels(const QWidget* w, int pixels) {
-    return inTwips(w) ? pixels * double(TwipsPerPixel) : pixels;
+void Move(QWidget* w, Pixels left, Pixels top) {
+    w->move(left.value, top.value);
 }
 
-double Left(const QWidget* w) {
-    return fromPixels(w, w->x());
-}
-double Top(const QWidget* w) {
-    return fromPixels(w, w->y());
-}
-double Width(const QWidget* w) {
-    return fromPixels(w, w->width());
-}
-double Height(const QWidget* w) {
-    return fromPixels(w, w->height());
+void Move(QWidget* w, Twips left, Twips top) {
+    w->move(pixels(left), pixels(top));
 }
 
-void setLeft(QWidget* w, double left) {
-    w->move(toPixels(w, left), w->y());
-}
-void setTop(QWidget* w, double top) {
-    w->move(w->x(), toPixels(w, top));
+void Move(QWidget* w, Twips left, Twips top, Twips width, Twips height) {
+    w->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
-void Move(QWidget* w, double left, double top) {
-    w->move(toPixels(w, left), toPixels(w, top));
+Twips WindowLeft(const QWidget* window) {
+    return assets::ToTwips(Pixels{window->geometry().x()});
+}
+Twips WindowTop(const QWidget* window) {
+    return assets::ToTwips(Pixels{window->geometry().y()});
 }
 
-void Move(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(toPixels(w, left), toPixels(w, top), toPixels(w, width), toPixels(w, height));
-}
-
-double WindowLeft(const QWidget* window) {
-    return window->geometry().x() * double(TwipsPerPixel);
-}
-double WindowTop(const QWidget* window) {
-    return window->geometry().y() * double(TwipsPerPixel);
-}
-
-void MoveWindow(QWidget* window, double left, double top) {
+void MoveWindow(QWidget* window, Twips left, Twips top) {
     QRect g = window->geometry();
-    g.moveTopLeft(QPoint(roundPixels(left / TwipsPerPixel), roundPixels(top / TwipsPerPixel)));
+    g.moveTopLeft(QPoint(pixels(left), pixels(top)));
     window->setGeometry(g);
 }
 

@@ -1,6 +1,8 @@
-// Places and sizes in the unit of a control's container. The main window and
-// its keyboard panel count in twips, the name strip, the booklet viewport and
-// the results page in pixels; a window's own place on the screen is in twips.
+// Places and sizes of controls and windows, with their unit in their type.
+// Controls are placed in pixels within their container, or in twips, which
+// are turned into pixels here; a window's own place on the screen is in twips.
+// A container's unit still says how the designs place its children and how
+// it reports the mouse.
 #pragma once
 
 #include "assets/designs.h"
@@ -9,28 +11,28 @@
 
 namespace tt::platform {
 
-inline constexpr int TwipsPerPixel = 15;
+using assets::Pixels;
+using assets::Twips;
+
+inline constexpr int TwipsPerPixel = assets::TwipsPerPixel;
 
 void setContainerUnit(QWidget* container, assets::Unit unit);
 // The unit a widget places its children in (pixels unless set otherwise).
 assets::Unit containerUnit(const QWidget* container);
 
-// A length in the unit of the widget's container, and back.
-int toPixels(const QWidget* w, double units);
-double fromPixels(const QWidget* w, int pixels);
-
-double Left(const QWidget* w);
-double Top(const QWidget* w);
-double Width(const QWidget* w);
-double Height(const QWidget* w);
-void setLeft(QWidget* w, double left);
-void setTop(QWidget* w, double top);
-void Move(QWidget* w, double left, double top);
-void Move(QWidget* w, double left, double top, double width, double height);
+Pixels Left(const QWidget* w);
+Pixels Top(const QWidget* w);
+Pixels Width(const QWidget* w);
+Pixels Height(const QWidget* w);
+void setLeft(QWidget* w, Pixels left);
+void setTop(QWidget* w, Pixels top);
+void Move(QWidget* w, Pixels left, Pixels top);
+void Move(QWidget* w, Twips left, Twips top);
+void Move(QWidget* w, Twips left, Twips top, Twips width, Twips height);
 
 // A window's place on the screen, in twips, of its client area's corner.
-double WindowLeft(const QWidget* window);
-double WindowTop(const QWidget* window);
-void MoveWindow(QWidget* window, double left, double top);
+Twips WindowLeft(const QWidget* window);
+Twips WindowTop(const QWidget* window);
+void MoveWindow(QWidget* window, Twips left, Twips top);
 
 } // namespace tt::platform

@@ -2,6 +2,7 @@
 #include "assets/identity.h"
 
 #include "assets/catalogue.h"
+#include "platform/environment.h"
 #include "platform/onscreen.h"
 #include "platform/pictures.h"
 #include "platform/residentpages.h"
@@ -34,12 +35,18 @@ QWidget* Controls::find(std::string_view name, int index) const {
     return it == controls_.end() ? nullptr : it->second;
 }
 
+void Controls::missing(std::string_view name, int index) {
+    const std::string control =
+        index < 0 ? std::string(name) : std::string(name) + "(" + std::to_string(index) + ")";
+    qFatal("The window's design has no control %s of the kind the window needs", control.c_str());
+}
+
 QColor fromBgr(std::uint32_t bgr) {
     return QColor(assets::RedOf(bgr), assets::GreenOf(bgr), assets::BlueOf(bgr));
 }
 
 static int pixels(int twips) {
-    return assets::TwipsToPixels(twips);
+    return assets::ToPixels(assets::Twips{double(twips)}).value;
 }
 
 void setupWindow(QWidget* window, const WindowDesign& design) {
@@ -241,21 +248,50 @@ public:
             .count();
     }
 };
-const SteadyClock steadyClock;
-const MonotonicClock* clockInForce = &steadyClock;
 } // namespace
 
-const MonotonicClock& monotonicClock() {
-    return *clockInForce;
+const MonotonicClock& steadyClock() {
+    static const SteadyClock clock;
+    return clock;
 }
 
-void setMonotonicClock(const MonotonicClock* replacement) {
-    clockInForce = replacement ? replacement : &steadyClock;
+const MonotonicClock& monotonicClock() {
+    return *environment().clock;
+}
+
+ManualClock::~ManualClock() {
+    for (const Running& r : running_)
+        r.timer->manual_ = nullptr;
+}
+
+void ManualClock::start(IntervalTimer* timer, qint64 firstIn) {
+    stop(timer);
+    running_.push_back({timer, now_ + firstIn});
+}
+
+void ManualClock::stop(IntervalTimer* timer) {
+    std::erase_if(running_, [timer](const Running& r) { return r.timer == timer; });
+}
+
+// A tick may start, stop or delete timers, this one or others: the next tick
+// is looked for afresh after each.
+void ManualClock::advance(qint64 milliseconds) {
+    const qint64 until = now_ + milliseconds;
+    for (;;) {
+        auto next =
+            std::min_element(running_.begin(), running_.end(),
+                             [](const Running& a, const Running& b) { return a.due < b.due; });
+        if (next == running_.end() || next->due > until)
+            break;
+        now_ = next->due;
+        IntervalTimer* timer = next->timer;
+        next->due = now_ + timer->interval_;
+        emit timer->tick();
+    }
+    now_ = until;
 }
 
 IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent) {
-    // A child, so a test that ticks by hand can hold the real ticks off.
-    timer_.setParent(this);
     connect(&timer_, &QTimer::timeout, this, &IntervalTimer::timeout);
     // Connected before any receiver outside, so a tick is dated before it is
     // handled, also one a test gives by hand.
@@ -264,22 +300,43 @@ IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent) {
     timer_.setTimerType(Qt::PreciseTimer);
 }
 
+IntervalTimer::~IntervalTimer() {
+    stopTicks();
+}
+
+// In manual mode when the environment's ticks come from a manual clock.
+void IntervalTimer::startTicks(int firstIn) {
+    stopTicks();
+    manual_ = environment().ticks;
+    if (manual_)
+        manual_->start(this, firstIn);
+    else
+        timer_.start(firstIn);
+}
+
+void IntervalTimer::stopTicks() {
+    if (manual_)
+        manual_->stop(this);
+    manual_ = nullptr;
+    timer_.stop();
+}
+
 void IntervalTimer::setInterval(int milliseconds) {
     interval_ = milliseconds;
     paused_ = false;
     lastTick_ = monotonicClock().milliseconds();
     if (milliseconds <= 0) {
-        timer_.stop();
+        stopTicks();
         return;
     }
-    timer_.start(milliseconds);
+    startTicks(milliseconds);
 }
 
 void IntervalTimer::pause() {
     if (interval_ <= 0 || paused_)
         return;
     paused_ = true;
-    timer_.stop();
+    stopTicks();
 }
 
 qint64 IntervalTimer::resume() {
@@ -291,7 +348,7 @@ qint64 IntervalTimer::resume() {
     lastTick_ += missed * interval_;
     // The first tick comes when the next one would have come had the timer
     // never stopped; the timer takes its own interval again at that tick.
-    timer_.start(static_cast<int>(interval_ - since % interval_));
+    startTicks(static_cast<int>(interval_ - since % interval_));
     return missed;
 }
 

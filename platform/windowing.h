@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tt::platform {
 
@@ -27,7 +28,19 @@ public:
     }
     QLabel* label(std::string_view name, int index = -1) const { return get<QLabel>(name, index); }
 
+    // The control a window cannot do without: a name missing from the design,
+    // or a control of another kind, ends the program at once with the name,
+    // instead of a null pointer in some handler later.
+    template <class T> T* require(std::string_view name, int index = -1) const {
+        T* control = get<T>(name, index);
+        if (!control)
+            missing(name, index);
+        return control;
+    }
+
 private:
+    [[noreturn]] static void missing(std::string_view name, int index);
+
     std::map<std::pair<std::string, int>, QWidget*, std::less<>> controls_;
 };
 
@@ -60,25 +73,60 @@ void doEvents(bool userInput = true);
 
 // Milliseconds on a clock that only runs forward (not the time of day), by
 // which a paused timer counts the ticks it let pass. Tests put in a clock of
-// their own to let time pass at will.
+// their own to let time pass at will (see platform/environment.h).
 class MonotonicClock {
 public:
     virtual ~MonotonicClock() = default;
     virtual qint64 milliseconds() const = 0;
 };
+// The clock in force.
 const MonotonicClock& monotonicClock();
-// Installs another clock (nullptr restores the real one). Not owned.
-void setMonotonicClock(const MonotonicClock* replacement);
+// The real one.
+const MonotonicClock& steadyClock();
 
-// A timer whose interval is in milliseconds and where 0 means stopped.
+class IntervalTimer;
+
+// Time that passes only when a test lets it pass: the interval timers'
+// manual mode. In force as the environment's clock and tick source, no timer
+// started meanwhile ticks by itself; advance() gives every running timer the
+// ticks that fall due within the time passed, one by one in the order they
+// fall due, with the clock at each tick's time. A timer keeps the clock it
+// was started on until it stops.
+class ManualClock : public MonotonicClock {
+public:
+    ManualClock() = default;
+    ~ManualClock() override;
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+
+    qint64 milliseconds() const override { return now_; }
+    void advance(qint64 milliseconds);
+
+private:
+    friend class IntervalTimer;
+    struct Running {
+        IntervalTimer* timer;
+        qint64 due;
+    };
+    void start(IntervalTimer* timer, qint64 firstIn);
+    void stop(IntervalTimer* timer);
+
+    qint64 now_ = 0;
+    std::vector<Running> running_;
+};
+
+// A timer whose interval is in milliseconds and where 0 means stopped. Started
+// while a ManualClock is the environment's tick source, it is in manual mode:
+// it ticks only as that clock is advanced (see ManualClock).
 class IntervalTimer : public QObject {
     Q_OBJECT
 public:
     explicit IntervalTimer(QObject* parent = nullptr);
+    ~IntervalTimer() override;
     // Starts ticking afresh (or stops, at 0); ends a pause.
     void setInterval(int milliseconds);
     int interval() const { return interval_; }
-    bool running() const { return timer_.isActive(); }
+    bool running() const { return manual_ || timer_.isActive(); }
 
     // Stops the ticks while nothing they change can be seen: a timer that
     // woke the program for nothing would cost power. The interval stays.
@@ -91,9 +139,15 @@ signals:
     void tick();
 
 private:
+    friend class ManualClock;
+    // The next tick in firstIn milliseconds, then every interval.
+    void startTicks(int firstIn);
+    void stopTicks();
     void timeout();
 
     QTimer timer_;
+    // The clock that ticks the timer in manual mode, while it runs.
+    ManualClock* manual_ = nullptr;
     int interval_ = 0;
     bool paused_ = false;
     // When the last tick was due, on the monotonic clock.

@@ -7,6 +7,7 @@
 #include "core/numerology.h"
 #include "forms/BookForm.h"
 #include "forms/ResultsForm.h"
+#include "platform/environment.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/windowing.h"
@@ -114,7 +115,7 @@ void FirstFindWithPicturesUndecoded(benchmark::State& state) {
     auto form = composeSixtySix();
     for (auto _ : state) {
         delete form->resultsWindow();
-        tt::platform::setPictureLoader({}); // empties the picture cache
+        tt::platform::forgetPictures();
         state.SetIterationTime(findUntilResultsPainted(*form));
     }
 }
@@ -154,10 +155,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tt::platform::loadProgramFonts();
     QuietServices quiet;
-    tt::platform::setServices(&quiet);
+    const tt::platform::EnvironmentScope world({.services = &quiet});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    tt::platform::setServices(nullptr);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "forms/ResultsForm.h"
 #include "forms/Startup.h"
 #include "forms/frmAbout.h"
+#include "platform/environment.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "quiet_services.h"
@@ -98,13 +99,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tt::platform::loadProgramFonts();
     QuietServices quiet;
-    tt::platform::setServices(&quiet);
-
     std::vector<std::string> decoded;
-    tt::platform::setPictureLoader([&decoded](std::string_view id) {
-        decoded.emplace_back(id);
-        return tt::platform::loadFromResources(id);
-    });
+    const tt::platform::EnvironmentScope world(
+        {.services = &quiet, .pictures = [&decoded](std::string_view id) {
+             decoded.emplace_back(id);
+             return tt::platform::loadFromResources(id);
+         }});
 
     tt::forms::Startup startup;
     startup.start();
@@ -143,7 +143,5 @@ int main(int argc, char** argv) {
                 onOff(startup.aboutBox()->Timer1()->running()),
                 startup.aboutBox()->Timer1()->interval());
     std::printf("pictures decoded in all: %zu\n", decoded.size());
-    tt::platform::setPictureLoader({});
-    tt::platform::setServices(nullptr);
     return 0;
 }

@@ -4,6 +4,7 @@
 // the strip repaints, so it reaches the program the way a user's click does.
 #include "desktop.h"
 #include "forms/BookForm.h"
+#include "platform/environment.h"
 #include "platform/services.h"
 #include "platform/windowing.h"
 
@@ -60,7 +61,7 @@ private:
 
 TEST(DeletionInput, AKeyClickDuringTheStripsRepaintWaitsUntilTheDeletionIsDone) {
     AnswerYes answers;
-    tt::platform::setServices(&answers);
+    const tt::platform::EnvironmentScope world({.services = &answers});
     tt::forms::BookForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -86,7 +87,6 @@ TEST(DeletionInput, AKeyClickDuringTheStripsRepaintWaitsUntilTheDeletionIsDone) 
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.composedName().LetterCount() == 5; }, 10000))
         << "the click was lost";
     EXPECT_EQ(form.composedName().FindPic(4), 7);
-    tt::platform::setServices(nullptr);
 }
 
 } // namespace

@@ -148,14 +148,9 @@ TEST_F(AboutBox, HiddenBoxHasNoRunningTimer) {
     EXPECT_TRUE(box.Timer1()->running());
 }
 
-struct FakeClock : tt::platform::MonotonicClock {
-    qint64 now = 1000;
-    qint64 milliseconds() const override { return now; }
-};
-
-// A box put away and shown again, on a clock the test moves. Ticks given by
-// hand stand for those of the running timer; no event loop runs, so no other
-// tick comes.
+// A box put away and shown again, on a clock the test moves: the box's timer
+// ticks as the clock passes its ticks. The reference box is never shown, so
+// its timer stays paused; the test ticks it by hand.
 struct AwayCase {
     const char* name;
     int ticksBefore; // ticks between activation and hiding
@@ -172,16 +167,16 @@ class AboutAway : public AboutBox, public testing::WithParamInterface<AwayCase> 
 protected:
     void SetUp() override {
         AboutBox::SetUp();
-        tt::platform::setMonotonicClock(&clock);
+        alsoInForce({.clock = &clock, .ticks = &clock});
     }
-    void TearDown() override {
-        tt::platform::setMonotonicClock(nullptr);
-        AboutBox::TearDown();
-    }
+    // Lets time pass up to the box's next tick, count times: a tick a
+    // resumed timer gives early, on the beat it kept, counts as one.
     void tickOnTime(int count) {
         for (int i = 0; i < count; ++i) {
-            clock.now += 10;
-            emit box.Timer1()->tick();
+            const int frame = box.aniFrame();
+            for (int ms = 0; ms < 10 && box.aniFrame() == frame; ++ms)
+                clock.advance(1);
+            EXPECT_NE(box.aniFrame(), frame) << "no tick within 10 ms";
         }
     }
     // The box whose timer never stopped: the same ticks, and those missed.
@@ -195,15 +190,15 @@ protected:
         EXPECT_EQ(shownFrame(box.AllahImg()), shownFrame(reference.AllahImg())) << when;
     }
     void awayFor(int sinceTick, int away) {
-        clock.now += sinceTick;
+        clock.advance(sinceTick);
         box.hide();
         EXPECT_FALSE(box.Timer1()->running());
-        clock.now += away;
+        clock.advance(away);
         box.show();
         EXPECT_TRUE(box.Timer1()->running());
     }
 
-    FakeClock clock;
+    tt::platform::ManualClock clock;
     Aboutfrm reference;
 };
 

@@ -3,25 +3,25 @@
 #include "BookForm_fixture.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 using tt::platform::PictureBox;
 
 namespace {
 
 constexpr int ViewportHeight = 393;
+constexpr int ScrollInterval = 50; // milliseconds
 
 class Booklet : public BookFormTest {
 protected:
-    // The tests tick the scroll timer by hand. A scroll step lets pending
-    // events run, so on a loaded machine a real 50 ms tick could slip in and
-    // move the pages once more than the test counted: hold the real ones off.
+    // The scroll timer ticks only as the test lets time pass: a scroll step
+    // lets pending events run, and on a loaded machine a tick of the wall
+    // clock could move the pages once more than the test counted.
     void SetUp() override {
         BookFormTest::SetUp();
-        auto* realTicks = form->Timer1().findChild<QTimer*>();
-        ASSERT_NE(realTicks, nullptr);
-        realTicks->blockSignals(true);
+        alsoInForce({.clock = &time, .ticks = &time});
     }
+    // One interval of the scroll timer.
+    void tick() { time.advance(ScrollInterval); }
 
     PictureBox* page(int i) const { return box("Pic", i); }
     static int pageHeight(int n) { return list("Pics", n).height(); }
@@ -33,17 +33,17 @@ protected:
         PictureBox* a = box(arrow);
         QTest::mousePress(a, Qt::LeftButton);
         EXPECT_TRUE(form->Timer1().running());
-        EXPECT_EQ(form->Timer1().interval(), 50);
+        EXPECT_EQ(form->Timer1().interval(), ScrollInterval);
         int moves = 0;
         for (int guard = 0; guard < 200 && a->isVisible(); ++guard) {
             const int before = page(0)->y();
-            emit form->Timer1().tick();
+            tick();
             moves += page(0)->y() != before;
         }
         EXPECT_FALSE(a->isVisible()) << arrow;
         const QRect rested = page(0)->geometry();
         for (int i = 0; i < extraTicks; ++i)
-            emit form->Timer1().tick();
+            tick();
         EXPECT_EQ(page(0)->geometry(), rested);
         QTest::mouseRelease(a, Qt::LeftButton);
         EXPECT_FALSE(form->Timer1().running());
@@ -52,7 +52,7 @@ protected:
     void ticks(const char* arrow, int count) {
         QTest::mousePress(box(arrow), Qt::LeftButton);
         for (int i = 0; i < count; ++i)
-            emit form->Timer1().tick();
+            tick();
         QTest::mouseRelease(box(arrow), Qt::LeftButton);
     }
     // The seven pages of section 1 touch, from the given Top down.
@@ -72,6 +72,7 @@ protected:
             EXPECT_TRUE(box(tabs[t])->shows(list("OptList", 2 * t + 1 + lit))) << tabs[t];
         }
     }
+    tt::platform::ManualClock time;
 };
 
 TEST_F(Booklet, FirstSectionStacksItsSevenPagesFromTheTop) {
@@ -149,7 +150,7 @@ TEST_F(Booklet, SecondSectionScrollsToItsEndAndBack) {
 
     QTest::mousePress(box("MovUp"), Qt::RightButton);
     EXPECT_TRUE(form->ScrollUp());
-    emit form->Timer1().tick();
+    tick();
     EXPECT_TRUE(box("MovDown")->isVisible());
     QTest::mouseRelease(box("MovUp"), Qt::RightButton);
     holdUntilHidden("MovUp");
@@ -221,22 +222,16 @@ struct BrokenPage {
     int page;
 };
 
-class BrokenPages : public FakeServicesFixture, public testing::WithParamInterface<BrokenPage> {
-protected:
-    void TearDown() override {
-        tt::platform::setPictureLoader({});
-        FakeServicesFixture::TearDown();
-    }
-};
+class BrokenPages : public FakeServicesFixture, public testing::WithParamInterface<BrokenPage> {};
 
 TEST_P(BrokenPages, AreReportedOnceAndEndTheProgram) {
     const BrokenPage& b = GetParam();
     const QString why = QStringLiteral("the page went missing");
-    tt::platform::setPictureLoader([&b, why](std::string_view id) {
+    alsoInForce({.pictures = [&b, why](std::string_view id) {
         if (id == b.id)
             return tt::platform::LoadedPicture{{}, b.kind, why};
         return tt::platform::loadFromResources(id);
-    });
+    }});
     tt::forms::BookForm form;
     form.show();
     QTest::mouseClick(form.controls().box(b.tab), Qt::LeftButton);

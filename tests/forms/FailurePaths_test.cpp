@@ -7,12 +7,14 @@
 #include "forms/NoAl.h"
 #include "forms/Startup.h"
 #include "forms/frmAbout.h"
+#include "platform/environment.h"
 #include "platform/services.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
 
 using tt::platform::PictureBox;
 using tt::platform::PictureError;
@@ -46,23 +48,27 @@ protected:
         FakeServicesFixture::SetUp();
         const BrokenPage& b = GetParam();
         const std::string broken = "Pics/" + std::to_string(b.page);
-        tt::platform::setPictureLoader([broken, b](std::string_view id) {
-            if (id == broken)
-                return tt::platform::LoadedPicture{{}, b.kind, QStringLiteral("page lost")};
-            return tt::platform::loadFromResources(id);
-        });
+        alsoInForce({.pictures =
+                         [broken, b](std::string_view id) {
+                             if (id == broken)
+                                 return tt::platform::LoadedPicture{
+                                     {}, b.kind, QStringLiteral("page lost")};
+                             return tt::platform::loadFromResources(id);
+                         },
+                     .clock = &time,
+                     .ticks = &time});
         form = std::make_unique<tt::forms::BookForm>();
         form->show();
     }
     void TearDown() override {
         form.reset();
-        tt::platform::setPictureLoader({});
         FakeServicesFixture::TearDown();
     }
     PictureBox* box(std::string_view name, int index = -1) const {
         return form->controls().box(name, index);
     }
 
+    tt::platform::ManualClock time;
     std::unique_ptr<tt::forms::BookForm> form;
 };
 
@@ -74,8 +80,7 @@ TEST_P(BrokenPages, EndTheProgramWithOneMessageAndNothingElse) {
     const char* other = std::string_view(b.tab) == "Picture4" ? "Picture2" : "Picture4";
     QTest::mouseClick(box(other), Qt::LeftButton);
     QTest::mousePress(box("MovDown"), Qt::LeftButton);
-    for (int i = 0; i < 3; ++i)
-        emit form->Timer1().tick();
+    time.advance(3 * form->Timer1().interval());
     QTest::mouseRelease(box("MovDown"), Qt::LeftButton);
     const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
 
@@ -118,13 +123,14 @@ TEST_F(BookFormTest, APageLostAfterTheFirstReadingStillEndsOnce) {
     std::vector<QPixmap> shown;
     for (int i = 3; i < 7; ++i)
         shown.push_back(box("Pic", i)->picture());
-    tt::platform::setPictureLoader([](std::string_view id) {
-        if (id == "Pics/4")
-            return tt::platform::LoadedPicture{{}, PictureError::NotFound, "gone"};
-        return tt::platform::loadFromResources(id);
-    });
-    click(box("Picture1"));
-    tt::platform::setPictureLoader({});
+    {
+        const tt::platform::EnvironmentScope lost({.pictures = [](std::string_view id) {
+            if (id == "Pics/4")
+                return tt::platform::LoadedPicture{{}, PictureError::NotFound, "gone"};
+            return tt::platform::loadFromResources(id);
+        }});
+        click(box("Picture1"));
+    }
     EXPECT_EQ(fake.criticals, QStringList{endingText(PictureError::NotFound, 4, "gone")});
     EXPECT_EQ(fake.endings, 1);
     EXPECT_TRUE(fake.webPages.isEmpty());
@@ -146,7 +152,7 @@ struct DeafWorld : FakeServices {
 class DeadEnds : public testing::Test {
 protected:
     void SetUp() override {
-        tt::platform::setServices(&world);
+        scope.emplace(tt::platform::Environment{.services = &world});
         form = std::make_unique<tt::forms::BookForm>();
         startup = std::make_unique<tt::forms::Startup>([this] { return form.get(); });
         QObject::connect(form.get(), &tt::forms::BookForm::aboutClicked, startup.get(),
@@ -156,7 +162,7 @@ protected:
     void TearDown() override {
         startup.reset();
         form.reset();
-        tt::platform::setServices(nullptr);
+        scope.reset();
     }
     PictureBox* box(std::string_view name, int index = -1) const {
         return form->controls().box(name, index);
@@ -168,6 +174,7 @@ protected:
     }
 
     DeafWorld world;
+    std::optional<tt::platform::EnvironmentScope> scope;
     std::unique_ptr<tt::forms::BookForm> form;
     std::unique_ptr<tt::forms::Startup> startup;
 };
@@ -237,8 +244,8 @@ TEST(RealOpener, AnAddressTheDesktopRefusesLeavesTheAboutBoxOpen) {
     RefusingDesktop desktop;
     QDesktopServices::setUrlHandler("http", &desktop, "refuse");
     RealBrowser world;
-    tt::platform::setServices(&world);
     {
+        const tt::platform::EnvironmentScope scope({.services = &world});
         tt::forms::BookForm form;
         tt::forms::Startup startup([&form] { return &form; });
         QObject::connect(&form, &tt::forms::BookForm::aboutClicked, &startup,
@@ -251,7 +258,6 @@ TEST(RealOpener, AnAddressTheDesktopRefusesLeavesTheAboutBoxOpen) {
         EXPECT_TRUE(startup.aboutBox()->isVisible());
         EXPECT_EQ(world.endings, 0);
     }
-    tt::platform::setServices(nullptr);
     QDesktopServices::unsetUrlHandler("http");
 }
 

@@ -54,7 +54,7 @@ TEST_F(MainWindowReady, IsBuiltOnceDuringTheSplashsWaitAndShownAfterIt) {
 
 TEST(PrepareBookForm, GivesTheWindowThatShowBookFormThenShows) {
     FakeServices fake;
-    tt::platform::setServices(&fake);
+    const tt::platform::EnvironmentScope scope({.services = &fake});
     BookForm* prepared = tt::forms::PrepareBookForm();
     ASSERT_NE(prepared, nullptr);
     EXPECT_FALSE(prepared->isVisible());
@@ -62,7 +62,6 @@ TEST(PrepareBookForm, GivesTheWindowThatShowBookFormThenShows) {
     EXPECT_EQ(tt::forms::ShowBookForm(), prepared);
     EXPECT_TRUE(prepared->isVisible());
     delete prepared;
-    tt::platform::setServices(nullptr);
 }
 
 } // namespace

@@ -16,17 +16,16 @@ class PictureUse : public FakeServicesFixture {
 protected:
     void SetUp() override {
         FakeServicesFixture::SetUp();
-        // Counts the decodes; setting a loader also empties the cache.
-        tt::platform::setPictureLoader([this](std::string_view id) {
+        // Counts the decodes; a new loader also empties the cache.
+        alsoInForce({.pictures = [this](std::string_view id) {
             ++decodes[std::string(id)];
             return tt::platform::loadFromResources(id);
-        });
+        }});
         form = std::make_unique<tt::forms::BookForm>();
         form->show();
     }
     void TearDown() override {
         form.reset();
-        tt::platform::setPictureLoader({});
         FakeServicesFixture::TearDown();
     }
 

@@ -87,7 +87,6 @@ class ResultsFormTest : public FakeServicesFixture {
 protected:
     void TearDown() override {
         delete form;
-        tt::platform::setPictureLoader({});
         FakeServicesFixture::TearDown();
     }
 
@@ -264,11 +263,11 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, MissingName,
                          ByTitle());
 
 TEST_F(ResultsFormTest, APictureThatFailsToLoadRepeatsTheNameHpicHolds) {
-    tt::platform::setPictureLoader([](std::string_view id) -> tt::platform::LoadedPicture {
+    alsoInForce({.pictures = [](std::string_view id) -> tt::platform::LoadedPicture {
         if (id == "AllPic/3")
             return {{}, tt::platform::PictureError::Invalid, QStringLiteral("broken")};
         return tt::platform::loadFromResources(id);
-    });
+    }});
     Open(Listing({"2", "3"}));
     ExpectRows({{2}, {2}});
 }

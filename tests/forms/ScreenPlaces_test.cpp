@@ -26,11 +26,10 @@ protected:
     void SetUp() override {}
     void TearDown() override {
         form.reset();
-        tt::platform::setAvailableArea({});
         BookFormTest::TearDown();
     }
     void openOn(QRect area) {
-        tt::platform::setAvailableArea([area](const QScreen*) { return area; });
+        alsoInForce({.screenArea = [area](const QScreen*) { return area; }});
         BookFormTest::SetUp();
     }
 };
@@ -132,11 +131,11 @@ TEST(ScaleFactorToFit, ShrinksTheScaleInForceJustEnoughForEveryWindow) {
         {{0, 0, 100, 100}, "", std::nullopt},          // too small to read: as it is
     };
     for (const auto& c : cases) {
-        tt::platform::setAvailableArea([&c](const QScreen*) { return c.area; });
+        const tt::platform::EnvironmentScope screen(
+            {.screenArea = [&c](const QScreen*) { return c.area; }});
         EXPECT_EQ(tt::platform::scaleFactorToFit(c.inForce), c.expected)
             << c.area.width() << "x" << c.area.height() << " " << c.inForce;
     }
-    tt::platform::setAvailableArea({});
 }
 
 // The designed places: main window at (240, 138), results at (294, 85), the
@@ -187,7 +186,7 @@ TEST_F(OnScreen, CentredWindowsStayCentredWhereTheyFitAndComeOnScreenWhereNot) {
 
     // A notice centred over a main window dragged towards the bottom right.
     form->move(700, 500);
-    tt::platform::setAvailableArea([](const QScreen*) { return QRect(0, 0, 1024, 600); });
+    alsoInForce({.screenArea = [](const QScreen*) { return QRect(0, 0, 1024, 600); }});
     tt::forms::NoAl notice;
     notice.showWindow(form.get());
     EXPECT_EQ(notice.geometry(), QRect(1024 - 364, 600 - 119, 364, 119));

@@ -9,10 +9,12 @@
 #include "assets/identity.h"
 #include "core/typing.h"
 #include "forms/Aboutfrm.h"
+#include "forms/NameStrip.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
 #include "forms/Startup.h"
 #include "forms/frmAbout.h"
+#include "platform/environment.h"
 #include "platform/units.h"
 
 #include <QApplication>
@@ -38,12 +40,12 @@ using tt::platform::PictureBox;
 constexpr int DefaultEvents = 20000;
 constexpr unsigned DefaultSeed = 20261212;
 constexpr int Slots = tt::ComposedName::NameSlots;
-constexpr int SlotSpacing = 48;
-constexpr int FirstInView = 8;
-constexpr int LastInView = 152;
-constexpr int ViewportHeight = 393;
+namespace design = tt::assets::bookform;
+constexpr int SlotSpacing = design::SlotSpacing.value;
+constexpr int FirstInView = design::FirstInView.value;
+constexpr int LastInView = design::LastInView.value;
+constexpr int ViewportHeight = design::ViewportHeight.value;
 constexpr int ScrollStep = 20;
-constexpr int TipOffset = 380; // twips
 constexpr const char* DeleteQuestion = "Do you want to delete this character.";
 
 // The offscreen platform cannot raise a window and says so at every showing.
@@ -67,36 +69,6 @@ struct StormServices : FakeServices {
     }
 };
 
-// The program's timers tick when the storm lets time pass, never by the wall
-// clock, so one seed always gives the same storm. An IntervalTimer keeps its
-// QTimer as a member, so that QTimer lies within the IntervalTimer's storage.
-class StormClock : public QObject {
-public:
-    StormClock() { qApp->installEventFilter(this); }
-    ~StormClock() override { qApp->removeEventFilter(this); }
-    void hold(IntervalTimer* timer) {
-        if (std::find(held_.begin(), held_.end(), timer) == held_.end())
-            held_.push_back(timer);
-    }
-    void forgetAll() { held_.clear(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Timer || !qobject_cast<QTimer*>(watched))
-            return false;
-        const auto at = reinterpret_cast<std::uintptr_t>(watched);
-        for (IntervalTimer* t : held_) {
-            const auto base = reinterpret_cast<std::uintptr_t>(t);
-            if (at > base && at < base + sizeof(IntervalTimer))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    std::vector<IntervalTimer*> held_;
-};
-
 // How far the storm got, for the summary it prints.
 struct Reach {
     int runs = 0, longestName = 0, deletions = 0, drags = 0, aboutOpenings = 0;
@@ -107,6 +79,10 @@ struct Reach {
 // One run of the program, from the main window's start to its end.
 struct ProgramRun {
     StormServices fake;
+    // The program's timers never tick by themselves: the storm ticks them
+    // when it lets time pass, so one seed always gives the same storm.
+    tt::platform::ManualClock time;
+    std::optional<tt::platform::EnvironmentScope> world;
     std::unique_ptr<BookForm> form;
     std::unique_ptr<tt::forms::Startup> startup;
 
@@ -141,7 +117,6 @@ protected:
     }
     void TearDown() override {
         endRun();
-        tt::platform::setServices(nullptr);
         qInstallMessageHandler(otherMessages);
     }
 
@@ -150,20 +125,16 @@ protected:
     void newRun() {
         run = std::make_unique<ProgramRun>();
         run->reach = &reach;
-        tt::platform::setServices(&run->fake);
+        run->world.emplace(tt::platform::Environment{
+            .services = &run->fake, .clock = &run->time, .ticks = &run->time});
         run->form = std::make_unique<BookForm>();
         BookForm* form = run->form.get();
         form->setPointerSource([this] { return pointer; });
         run->startup = std::make_unique<tt::forms::Startup>([form] { return form; });
         QObject::connect(form, &BookForm::aboutClicked, run->startup.get(),
                          &tt::forms::Startup::showAbout);
-        QObject::connect(form, &BookForm::aboutClicked, form, [this] {
-            clock.hold(aboutBox()->Timer1());
-            ++reach.aboutOpenings;
-        });
+        QObject::connect(form, &BookForm::aboutClicked, form, [this] { ++reach.aboutOpenings; });
         form->show();
-        clock.hold(&form->Timer1());
-        clock.hold(&form->Timer2());
         watch(form);
         ++reach.runs;
     }
@@ -172,7 +143,6 @@ protected:
         if (!run)
             return;
         releaseAll();
-        clock.forgetAll();
         run->startup.reset();
         run->form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -218,7 +188,7 @@ protected:
         }
         QObject::connect(box("MovRight"), &PictureBox::clicked, form, [r] {
             const int n = static_cast<int>(r->name.size());
-            if (n > 0 && FirstInView + SlotSpacing * (n - 1) + r->scroll > LastInView)
+            if (n > 0 && tt::forms::SlotLeft(0, n).value + r->scroll > LastInView)
                 r->scroll -= SlotSpacing;
         });
         QObject::connect(box("MovLeft"), &PictureBox::clicked, form, [r] {
@@ -659,7 +629,7 @@ protected:
                 expect(sl->shows(key(letter)->picture()),
                        "slot " + std::to_string(s) + " does not show key " +
                            std::to_string(letter) + "'s picture");
-                const int left = FirstInView + SlotSpacing * (n - 1 - s) + run->scroll;
+                const int left = tt::forms::SlotLeft(s, n).value + run->scroll;
                 expect(sl->pos() == QPoint(left, 0), "slot " + std::to_string(s) + " at " +
                                                          std::to_string(sl->x()) + ", expected " +
                                                          std::to_string(left));
@@ -704,12 +674,14 @@ protected:
             if (!tip || tip->isHidden())
                 continue;
             ++shown;
-            const double left =
-                tt::platform::Left(key(k)) + TipOffset + tt::platform::Left(box("picFind"));
-            const double top =
-                tt::platform::Top(key(k)) + TipOffset + tt::platform::Top(box("picFind"));
-            expect(std::abs(tt::platform::Left(tip) - left) < 15 &&
-                       std::abs(tt::platform::Top(tip) - top) < 15,
+            // In twips, as the tip is placed.
+            const auto twips = [](tt::assets::Pixels p) { return tt::assets::ToTwips(p).value; };
+            const double left = twips(tt::platform::Left(key(k))) + design::TipOffset.value +
+                                twips(tt::platform::Left(box("picFind")));
+            const double top = twips(tt::platform::Top(key(k))) + design::TipOffset.value +
+                               twips(tt::platform::Top(box("picFind")));
+            expect(std::abs(twips(tt::platform::Left(tip)) - left) < 15 &&
+                       std::abs(twips(tt::platform::Top(tip)) - top) < 15,
                    "tip " + std::to_string(k) + " is not beside its key");
         }
         expect(shown <= 1, std::to_string(shown) + " tips visible");
@@ -1007,7 +979,6 @@ protected:
     unsigned seed = DefaultSeed;
     int events = DefaultEvents;
     std::mt19937 random;
-    StormClock clock;
     std::unique_ptr<ProgramRun> run;
     std::deque<std::string> trace;
     Reach reach;

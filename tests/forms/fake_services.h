@@ -2,11 +2,14 @@
 // the answers of message boxes. Installed by FakeServicesFixture for each test.
 #pragma once
 
+#include "platform/environment.h"
 #include "platform/services.h"
 
 #include <QStringList>
 #include <deque>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 struct FakeServices : tt::platform::Services {
     QStringList webPages;
@@ -38,10 +41,20 @@ struct FakeServices : tt::platform::Services {
     bool askPrint(QWidget*, QPrinter& printer) override;
 };
 
-// Puts a fresh FakeServices in force for the test and removes it afterwards.
+// Puts a fresh FakeServices in force for the test, and any further parts of
+// the world the test asks for; all go at the test's end, the last first.
 class FakeServicesFixture : public testing::Test {
 protected:
-    void SetUp() override { tt::platform::setServices(&fake); }
-    void TearDown() override { tt::platform::setServices(nullptr); }
+    void SetUp() override { alsoInForce({.services = &fake}); }
+    void TearDown() override {
+        while (!scopes_.empty())
+            scopes_.pop_back();
+    }
+    void alsoInForce(tt::platform::Environment parts) {
+        scopes_.push_back(std::make_unique<tt::platform::EnvironmentScope>(std::move(parts)));
+    }
     FakeServices fake;
+
+private:
+    std::vector<std::unique_ptr<tt::platform::EnvironmentScope>> scopes_;
 };

@@ -1,6 +1,8 @@
 // The layer the windows stand on: units, picture identity, picture boxes'
 // mouse reports and drawing buffer, timers, the tone's samples.
 #include "assets/catalogue.h"
+#include "platform/environment.h"
+#include "platform/onscreen.h"
 #include "platform/picturebox.h"
 #include "platform/pictures.h"
 #include "platform/residentpages.h"
@@ -31,35 +33,48 @@ QPixmap solid(QSize size, QColor colour) {
     return p;
 }
 
-TEST(Units, ChildrenOfATwipsContainerCountInTwips) {
+TEST(Units, TwipsBecomePixelsOnce) {
     PictureBox container;
     container.setUnit(Unit::Twips);
     QWidget child(&container);
-    Move(&child, 1560, 5400, 1920, 585);
+    Move(&child, Twips{1560}, Twips{5400}, Twips{1920}, Twips{585});
     EXPECT_EQ(child.geometry(), QRect(104, 360, 128, 39));
-    EXPECT_EQ(Left(&child), 1560);
-    EXPECT_EQ(Top(&child), 5400);
-    setLeft(&child, 1000);
+    EXPECT_EQ(ToTwips(Left(&child)), Twips{1560});
+    EXPECT_EQ(ToTwips(Top(&child)), Twips{5400});
+    Move(&child, Twips{1000}, Twips{5400});
     EXPECT_EQ(child.x(), 67); // 66.67 pixels, to the nearest pixel
 }
 
-TEST(Units, ChildrenOfAPixelContainerCountInPixels) {
+TEST(Units, PixelsArePlacedAsTheyAre) {
     PictureBox strip;
     strip.setUnit(Unit::Pixels);
     QWidget slot(&strip);
-    setLeft(&slot, -40);
-    setTop(&slot, 0);
+    setLeft(&slot, Pixels{-40});
+    setTop(&slot, Pixels{0});
     EXPECT_EQ(slot.pos(), QPoint(-40, 0));
-    EXPECT_EQ(Left(&slot), -40);
+    EXPECT_EQ(Left(&slot), Pixels{-40});
 }
 
 TEST(Units, AWindowIsPlacedInTwipsOnTheScreen) {
     QWidget window;
     window.resize(100, 100);
-    MoveWindow(&window, 3600, 2070);
+    MoveWindow(&window, Twips{3600}, Twips{2070});
     EXPECT_EQ(window.geometry().topLeft(), QPoint(240, 138));
-    EXPECT_EQ(WindowLeft(&window), 3600);
-    EXPECT_EQ(WindowTop(&window), 2070);
+    EXPECT_EQ(WindowLeft(&window), Twips{3600});
+    EXPECT_EQ(WindowTop(&window), Twips{2070});
+}
+
+// A window that needs a control its design lacks, or has as another kind,
+// stops at once and names it.
+TEST(ControlsDeathTest, AMissingOrMistypedControlStopsWithItsName) {
+    PictureBox window;
+    Controls controls;
+    controls.add("picFind", -1, new PictureBox(&window));
+    controls.add("CodeL", -1, new QLabel(&window));
+    EXPECT_EQ(controls.require<PictureBox>("picFind"), controls.box("picFind"));
+    EXPECT_DEATH(controls.require<PictureBox>("picFnd"), "no control picFnd");
+    EXPECT_DEATH(controls.require<PictureBox>("Digits", 28), "no control Digits\\(28\\)");
+    EXPECT_DEATH(controls.require<PictureBox>("CodeL"), "no control CodeL");
 }
 
 TEST(Pictures, OneIdGivesOneAndTheSamePictureObject) {
@@ -80,14 +95,15 @@ TEST(Pictures, AMissingPictureIsReportedAsNotFound) {
 }
 
 TEST(Pictures, ATestLoaderCanMakeOnePictureFail) {
-    setPictureLoader([](std::string_view id) -> LoadedPicture {
-        if (id == "Pics/3")
-            return {{}, PictureError::Invalid, QStringLiteral("broken")};
-        return loadFromResources(id);
-    });
-    EXPECT_EQ(LoadPicture("Pics/3").error, PictureError::Invalid);
-    EXPECT_FALSE(Picture("Pics/2").isNull());
-    setPictureLoader({});
+    {
+        const EnvironmentScope broken({.pictures = [](std::string_view id) -> LoadedPicture {
+            if (id == "Pics/3")
+                return {{}, PictureError::Invalid, QStringLiteral("broken")};
+            return loadFromResources(id);
+        }});
+        EXPECT_EQ(LoadPicture("Pics/3").error, PictureError::Invalid);
+        EXPECT_FALSE(Picture("Pics/2").isNull());
+    }
     EXPECT_FALSE(Picture("Pics/3").isNull());
 }
 
@@ -314,6 +330,53 @@ TEST(IntervalTimer, ZeroMeansStopped) {
     timer.setInterval(0);
     EXPECT_FALSE(timer.running());
     EXPECT_EQ(timer.interval(), 0);
+}
+
+// Under a manual clock the timers tick only as the test lets time pass, in
+// the order their ticks fall due, with the clock at each tick's time; a
+// timer stopped in another's tick gives no more.
+TEST(IntervalTimer, AManualClockTicksTimersInTheOrderTheyFallDue) {
+    ManualClock time;
+    const EnvironmentScope manual({.clock = &time, .ticks = &time});
+    IntervalTimer fast, slow;
+    std::vector<std::pair<char, qint64>> ticks;
+    QObject::connect(&fast, &IntervalTimer::tick,
+                     [&] { ticks.emplace_back('f', monotonicClock().milliseconds()); });
+    QObject::connect(&slow, &IntervalTimer::tick, [&] {
+        ticks.emplace_back('s', monotonicClock().milliseconds());
+        fast.setInterval(0);
+    });
+    fast.setInterval(10);
+    slow.setInterval(25);
+    QTest::qWait(40); // the wall clock gives no tick
+    EXPECT_TRUE(ticks.empty());
+    time.advance(24);
+    time.advance(20);
+    EXPECT_EQ(ticks, (std::vector<std::pair<char, qint64>>{{'f', 10}, {'f', 20}, {'s', 25}}));
+    EXPECT_FALSE(fast.running());
+    EXPECT_TRUE(slow.running());
+    EXPECT_EQ(time.milliseconds(), 44);
+}
+
+// Scopes put parts of the world in force over the one before, which comes
+// back whole at their end.
+TEST(Environment, ScopesNestAndPutTheWorldBefore) {
+    const Environment outside = environment();
+    ManualClock time;
+    {
+        const EnvironmentScope outer(
+            {.screenArea = [](const QScreen*) { return QRect(0, 0, 9, 9); }, .clock = &time});
+        {
+            const EnvironmentScope inner(
+                {.screenArea = [](const QScreen*) { return QRect(0, 0, 5, 5); }});
+            EXPECT_EQ(availableArea(nullptr), QRect(0, 0, 5, 5));
+            EXPECT_EQ(&monotonicClock(), &time);
+        }
+        EXPECT_EQ(availableArea(nullptr), QRect(0, 0, 9, 9));
+        EXPECT_EQ(&services(), outside.services);
+    }
+    EXPECT_EQ(&monotonicClock(), outside.clock);
+    EXPECT_EQ(availableArea(nullptr), outside.screenArea(nullptr));
 }
 
 TEST(Tone, SamplesAreASineAtTheAskedFrequencyAndLength) {

@@ -2,6 +2,7 @@
 // buttons, the section tabs, the letter keys with their tips, the scroll
 // arrows, the name caption and the find button.
 #include "assets/identity.h"
+#include "assets/texts.h"
 #include "core/numerology.h"
 #include "tools/painter/common.h"
 #include "tools/painter/painter.h"
@@ -331,7 +332,7 @@ QImage paintPasteHint(QSize size, int scale) {
     QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
     drawFittedText(p, QRectF(4, 2, size.width() - 8, size.height() - 4),
-                   QStringLiteral("کلپ بورڈ نے جواب نہیں دیا۔"),
+                   QString::fromUtf8(assets::PasteHintUrdu),
                    {Face::Nastaliq, QColor(0xC8, 0x18, 0x18), true, false, 0});
     return image;
 }

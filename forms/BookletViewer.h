@@ -1,0 +1,79 @@
+// The main window's booklet: the five section tabs, the pages of the open
+// section in the viewport, and the arrows that scroll them (Timer1). The last
+// tab opens the keyboard panel instead of a section.
+#pragma once
+
+#include "platform/pictures.h"
+#include "platform/windowing.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+namespace tt::forms {
+
+class AllPics;
+
+class BookletViewer : public QObject {
+    Q_OBJECT
+public:
+    // Takes its controls from the window's, and adds the pages it makes to them.
+    BookletViewer(QWidget* window, platform::Controls& controls);
+    ~BookletViewer() override;
+
+    // Opens the keyboard panel, as a click on its tab does.
+    void showKeyboard();
+    bool keyboardShown() const { return !ui_.picFind->isHidden(); }
+    // Stops a scroll, as the release of its arrow does.
+    void stopScrolling() { timer1_.setInterval(0); }
+
+    platform::IntervalTimer& Timer1() { return timer1_; }
+    // Page boxes of the section opened last; 0 before any section was opened.
+    int PageCount() const { return pageCount_; }
+    bool ScrollUp() const { return scrollUp_; }
+
+signals:
+    // A tab was clicked.
+    void sectionOpened();
+    // A page could not be loaded: the program says why and ends.
+    void endingForError();
+
+private:
+    static constexpr int FirstSectionPages = 7;
+
+    struct Ui {
+        static Ui from(const platform::Controls& controls);
+        std::array<platform::PictureBox*, 5> tabs{}; // Picture1 to Picture5
+        platform::PictureBox* MovUp = nullptr;
+        platform::PictureBox* MovDown = nullptr;
+        platform::PictureBox* picFind = nullptr;
+        // Page 0 is designed; the others are made when a section needs them.
+        std::array<platform::PictureBox*, FirstSectionPages> Pic{};
+    };
+
+    platform::PictureBox* tab(int t) const { return ui_.tabs[static_cast<std::size_t>(t - 1)]; }
+    platform::PictureBox* page(int i) const { return ui_.Pic[static_cast<std::size_t>(i)]; }
+    void connectTabs();
+    void connectArrows();
+    void Selection(platform::PictureBox* mPic, int mIndex);
+    void Visibility(bool State);
+    void MovPage(bool StartN);
+    void openFirstSection();
+    void openSingleSection(platform::PictureBox* tab, int highlighted, int page, bool longPage);
+    void releaseHiddenPages();
+    void Timer1Timer();
+    void scrollPages(assets::Pixels step);
+    bool givePage(platform::PictureBox* pageBox, int page);
+    void ErrHandler(platform::PictureError kind, const QString& description, int page);
+    AllPics& allPics();
+
+    QWidget* window_;
+    platform::Controls& controls_;
+    Ui ui_;
+    platform::IntervalTimer timer1_;
+    std::unique_ptr<AllPics> allPics_;
+    int pageCount_ = 0;
+    bool scrollUp_ = false;
+};
+
+} // namespace tt::forms

@@ -1,0 +1,22 @@
+// The controls of the splash and of the About box, whose designs lay them out
+// alike: the picture over the whole window, the emblem and the label.
+#pragma once
+
+#include "platform/windowing.h"
+
+#include <QLabel>
+
+namespace tt::forms {
+
+struct EmblemControls {
+    static EmblemControls from(const platform::Controls& controls) {
+        return {.Picture1 = controls.require<platform::PictureBox>("Picture1"),
+                .AllahImg = controls.require<platform::PictureBox>("AllahImg"),
+                .Label1 = controls.require<QLabel>("Label1")};
+    }
+    platform::PictureBox* Picture1 = nullptr;
+    platform::PictureBox* AllahImg = nullptr;
+    QLabel* Label1 = nullptr;
+};
+
+} // namespace tt::forms
