@@ -1,8 +1,10 @@
 #include "platform/toneoutput.h"
 
-#include <mmsystem.h>
 #include <type_traits>
 #include <windows.h>
+
+// After windows.h, whose types it uses.
+#include <mmsystem.h>
 
 namespace tt::platform {
 
