@@ -121,28 +121,29 @@ TEST_F(WindowsProgram, FindsTheSevenNamesOfAllahAsOnLinux) {
         desktop.keepScreenOfFailure(QStringLiteral("windows"));
 }
 
+// Wine, as Windows, reads the keyboard layout as the program starts: each
+// layout's name is typed in a program started on it.
 TEST_F(WindowsProgram, TypedArabicAndUrduComposeTheSameName) {
-    Desktop desktop;
-    ASSERT_TRUE(desktop.ready());
-    startInstalled(desktop);
-    const QString main = desktop.waitForWindow(QStringLiteral("Melkrin Tallimar"), 60000);
-    ASSERT_FALSE(main.isEmpty());
-    ASSERT_TRUE(desktop.waitUntil(mainWindowShown, 30000));
-    desktop.click(tabCentre(5).x(), tabCentre(5).y());
-    ASSERT_TRUE(desktop.waitUntil(keyboardShown));
-    for (const QString& allah : {AllahArabic, AllahUrdu}) {
+    for (const auto& [layout, allah] : {std::pair{QStringLiteral("ara"), AllahArabic},
+                                        std::pair{QStringLiteral("pk"), AllahUrdu}}) {
+        Desktop desktop;
+        ASSERT_TRUE(desktop.ready());
+        ASSERT_TRUE(desktop.setKeyboardLayout(layout));
+        startInstalled(desktop);
+        const QString main = desktop.waitForWindow(QStringLiteral("Melkrin Tallimar"), 60000);
+        ASSERT_FALSE(main.isEmpty());
+        ASSERT_TRUE(desktop.waitUntil(mainWindowShown, 30000));
+        desktop.click(tabCentre(5).x(), tabCentre(5).y());
+        ASSERT_TRUE(desktop.waitUntil(keyboardShown));
         desktop.xdotool({"windowfocus", "--sync", main});
         desktop.xdotool({"type", "--delay", "80", allah});
         EXPECT_TRUE(desktop.waitUntil([](const QImage& s) {
             return stripShows({Ha, Lam, Lam, Alif}, s);
         })) << "typed "
-            << allah.toStdString();
-        // Backspace takes the letters away again, each after its question.
-        for (int i = 0; i < 4; ++i)
-            desktop.xdotool({"key", "--clearmodifiers", "BackSpace", "y"});
+            << allah.toStdString() << " on " << layout.toStdString();
+        if (HasFailure())
+            desktop.keepScreenOfFailure(QStringLiteral("windows-") + layout);
     }
-    if (HasFailure())
-        desktop.keepScreenOfFailure(QStringLiteral("windows"));
 }
 
 TEST_F(WindowsProgram, TheCloseButtonOpensTheMakersPageOnceAndEnds) {
