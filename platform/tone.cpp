@@ -34,6 +34,15 @@ Tone::Tone(QString library, QByteArray device)
 
 Tone::~Tone() = default;
 
+bool ToneOutput::play(const QByteArray& samples) {
+    // Tried once: a machine without sound stays without it for this run.
+    if (!tried_) {
+        tried_ = true;
+        openDevice();
+    }
+    return device_ && sound(samples);
+}
+
 QByteArray Tone::samples(int hertz, int milliseconds, int sampleRate) {
     const int count = sampleRate * milliseconds / 1000;
     QByteArray out(count * 2, Qt::Uninitialized);

@@ -1,7 +1,6 @@
 #include "platform/toneoutput.h"
 
 #include <alsa/asoundlib.h>
-#include <type_traits>
 
 namespace tt::platform {
 
@@ -32,17 +31,15 @@ struct ToneOutput::Device {
     decltype(&snd_lib_error_set_handler) setErrorHandler = nullptr;
     snd_pcm_t* pcm = nullptr;
 
-    bool resolve(QLibrary& library) {
-        const auto take = [&library](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                library.resolve(name));
-            return function != nullptr;
-        };
-        return take(open, "snd_pcm_open") && take(setParams, "snd_pcm_set_params") &&
-               take(drop, "snd_pcm_drop") && take(prepare, "snd_pcm_prepare") &&
-               take(write, "snd_pcm_writei") && take(state, "snd_pcm_state") &&
-               take(start, "snd_pcm_start") && take(close, "snd_pcm_close") &&
-               take(setErrorHandler, "snd_lib_error_set_handler");
+    bool resolve(QLibrary& l) {
+        return takeFunction(l, open, "snd_pcm_open") &&
+               takeFunction(l, setParams, "snd_pcm_set_params") &&
+               takeFunction(l, drop, "snd_pcm_drop") &&
+               takeFunction(l, prepare, "snd_pcm_prepare") &&
+               takeFunction(l, write, "snd_pcm_writei") &&
+               takeFunction(l, state, "snd_pcm_state") && takeFunction(l, start, "snd_pcm_start") &&
+               takeFunction(l, close, "snd_pcm_close") &&
+               takeFunction(l, setErrorHandler, "snd_lib_error_set_handler");
     }
 };
 
@@ -55,11 +52,7 @@ ToneOutput::~ToneOutput() {
         device_->close(device_->pcm);
 }
 
-bool ToneOutput::ensureDevice() {
-    if (device_ || unavailable_)
-        return device_ != nullptr;
-    // Tried once: a machine without sound stays without it for this run.
-    unavailable_ = true;
+bool ToneOutput::openDevice() {
     auto opened = std::make_unique<Device>();
     if (!library_.load() || !opened->resolve(library_))
         return false;
@@ -74,13 +67,10 @@ bool ToneOutput::ensureDevice() {
         return false;
     }
     device_ = std::move(opened);
-    unavailable_ = false;
     return true;
 }
 
-bool ToneOutput::play(const QByteArray& samples) {
-    if (!ensureDevice())
-        return false;
+bool ToneOutput::sound(const QByteArray& samples) {
     Device& out = *device_;
     // A tone still sounding gives way to the new one.
     out.drop(out.pcm);

@@ -1,6 +1,5 @@
 #include "platform/toneoutput.h"
 
-#include <type_traits>
 #include <windows.h>
 
 // After windows.h, whose types it uses.
@@ -28,15 +27,12 @@ struct ToneOutput::Device {
     WAVEHDR header{};
     bool prepared = false;
 
-    bool resolve(QLibrary& library) {
-        const auto take = [&library](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                library.resolve(name));
-            return function != nullptr;
-        };
-        return take(open, "waveOutOpen") && take(prepare, "waveOutPrepareHeader") &&
-               take(unprepare, "waveOutUnprepareHeader") && take(write, "waveOutWrite") &&
-               take(reset, "waveOutReset") && take(close, "waveOutClose");
+    bool resolve(QLibrary& l) {
+        return takeFunction(l, open, "waveOutOpen") &&
+               takeFunction(l, prepare, "waveOutPrepareHeader") &&
+               takeFunction(l, unprepare, "waveOutUnprepareHeader") &&
+               takeFunction(l, write, "waveOutWrite") && takeFunction(l, reset, "waveOutReset") &&
+               takeFunction(l, close, "waveOutClose");
     }
 
     // Stops the tone under way and lets its samples go.
@@ -73,11 +69,7 @@ ToneOutput::~ToneOutput() {
     }
 }
 
-bool ToneOutput::ensureDevice() {
-    if (device_ || unavailable_)
-        return device_ != nullptr;
-    // Tried once: a machine without sound stays without it for this run.
-    unavailable_ = true;
+bool ToneOutput::openDevice() {
     auto opened = std::make_unique<Device>();
     UINT id = 0;
     if (!deviceId(deviceName_, id) || !library_.load() || !opened->resolve(library_))
@@ -92,13 +84,10 @@ bool ToneOutput::ensureDevice() {
     if (opened->open(&opened->wave, id, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
         return false;
     device_ = std::move(opened);
-    unavailable_ = false;
     return true;
 }
 
-bool ToneOutput::play(const QByteArray& samples) {
-    if (!ensureDevice())
-        return false;
+bool ToneOutput::sound(const QByteArray& samples) {
     Device& out = *device_;
     // A tone still sounding gives way to the new one.
     out.stop();

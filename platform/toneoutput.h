@@ -9,6 +9,14 @@
 
 namespace tt::platform {
 
+// Sets `function` to the loaded library's function of that name; false when
+// the library has none.
+template <typename Function>
+bool takeFunction(QLibrary& library, Function& function, const char* name) {
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
+
 class ToneOutput {
 public:
     // The library and device every desktop of this system has.
@@ -28,12 +36,15 @@ public:
 
 private:
     struct Device;
-    bool ensureDevice();
+    // The device opened on the first tone; false where it is missing.
+    bool openDevice();
+    // The samples handed to the open device; false where it refused them.
+    bool sound(const QByteArray& samples);
 
     QLibrary library_;
     QByteArray deviceName_;
     std::unique_ptr<Device> device_;
-    bool unavailable_ = false;
+    bool tried_ = false;
 };
 
 } // namespace tt::platform
