@@ -1,6 +1,7 @@
 // The layer the windows stand on: units, picture identity, picture boxes'
 // mouse reports and drawing buffer, timers, the tone's samples.
 #include "assets/catalogue.h"
+#include "platform/closerequests.h"
 #include "platform/environment.h"
 #include "platform/onscreen.h"
 #include "platform/picturebox.h"
@@ -17,6 +18,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef __linux__
 #include <fcntl.h>
 #include <unistd.h>
@@ -87,6 +91,26 @@ TEST(ControlsDeathTest, AMissingOrMistypedControlStopsWithItsName) {
     EXPECT_DEATH(controls.require<PictureBox>("Digits", 28), said("no control Digits\\(28\\)"));
     EXPECT_DEATH(controls.require<PictureBox>("CodeL"), said("no control CodeL"));
 }
+
+#ifdef Q_OS_WIN
+// Windows hands the close box, Alt+F4 and the task bar's Close window to a
+// window as WM_CLOSE, which Qt drops for a window a question blocks.
+TEST(CloseRequestWatch, HearsWmCloseForEveryWindowButTheQuestion) {
+    QWidget main, question;
+    const auto hwnd = [](QWidget& w) { return reinterpret_cast<HWND>(w.winId()); };
+    int heard = 0;
+    CloseRequestWatch watch(&question, [&heard] { ++heard; });
+    MSG toQuestion{hwnd(question), WM_CLOSE, 0, 0, 0, {}};
+    MSG paint{hwnd(main), WM_PAINT, 0, 0, 0, {}};
+    EXPECT_FALSE(watch.nativeEventFilter("windows_generic_MSG", &toQuestion, nullptr));
+    EXPECT_FALSE(watch.nativeEventFilter("windows_generic_MSG", &paint, nullptr));
+    EXPECT_EQ(heard, 0);
+    MSG toMain{hwnd(main), WM_CLOSE, 0, 0, 0, {}};
+    EXPECT_TRUE(watch.nativeEventFilter("windows_generic_MSG", &toMain, nullptr));
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(watch.requested(), &main);
+}
+#endif
 
 TEST(Pictures, OneIdGivesOneAndTheSamePictureObject) {
     const QPixmap a = Picture("CrossL/1");
