@@ -1,16 +1,13 @@
 // The window manager's close request while the program asks whether to delete
 // a letter: the request is never lost. The question is answered No, the
 // maker's page opens once and the program ends, as on any close request.
-#include "desktop.h"
+#include "main_window.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// On a 1024 x 768 screen without a window manager, in screen pixels.
-constexpr QPoint KeyboardTab{240 + 8 + 91, 138 + 360 + 28};
-constexpr QPoint AlifKey{240 + 208 + 248 + 24, 138 + 104 + 56 + 25};
-constexpr QPoint NewestLetter{240 + 208 + 8 + 8 + 24, 138 + 104 + 25};
+using namespace places;
 
 TEST(DeleteQuestion, ACloseRequestMeanwhileAnswersNoAndEndsWithTheMakersPage) {
     Desktop desktop;
@@ -19,16 +16,12 @@ TEST(DeleteQuestion, ACloseRequestMeanwhileAnswersNoAndEndsWithTheMakersPage) {
     const QString main = desktop.waitForWindow("Melkrin Tallimar", 20000);
     ASSERT_FALSE(main.isEmpty());
 
-    desktop.click(KeyboardTab.x(), KeyboardTab.y());
-    const QImage alif = picture("Digits/0");
-    ASSERT_TRUE(desktop.waitUntil([&](const QImage& s) {
-        return showsPicture(s, alif, AlifKey.x() - 24, AlifKey.y() - 25);
-    }));
-    desktop.click(AlifKey.x(), AlifKey.y());
-    ASSERT_TRUE(desktop.waitUntil([&](const QImage& s) {
-        return showsPicture(s, alif, NewestLetter.x() - 24, NewestLetter.y() - 25);
-    }));
-    desktop.click(NewestLetter.x(), NewestLetter.y());
+    desktop.click(tabCentre(5).x(), tabCentre(5).y());
+    ASSERT_TRUE(desktop.waitUntil(keyboardShown));
+    desktop.click(centreOf(Alif).x(), centreOf(Alif).y());
+    ASSERT_TRUE(desktop.waitUntil([](const QImage& s) { return stripShows({Alif}, s); }));
+    // The newest letter, in the strip's first slot.
+    desktop.click(Strip.x() + 8 + 24, Strip.y() + 25);
     ASSERT_FALSE(desktop.waitForWindow("Torvane Tallimar").isEmpty()) << "no question asked";
 
     ASSERT_TRUE(desktop.sendCloseRequest(main));
