@@ -22,6 +22,8 @@ public:
     // The library and device every desktop of this system has.
     static const char* const UsualLibrary;
     static const char* const UsualDevice;
+    // 22050 Hz sits exactly at the Nyquist limit of 44100 Hz, where a sampled
+    // sine is silent; 48000 Hz carries it.
     static constexpr int SampleRate = 48000;
 
     ToneOutput(const QString& library, QByteArray device);
