@@ -1,6 +1,7 @@
 #include "platform/picturebox.h"
 
 #include "platform/deviceratio.h"
+#include "platform/pictures.h"
 #include "platform/units.h"
 
 #include <QAccessibleWidget>
@@ -70,6 +71,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 
 void PictureBox::setPicture(const QPixmap& picture) {
     picture_ = picture;
+    letGoOf_.clear();
     if (fits_ && !picture.isNull())
         resize(picture.deviceIndependentSize().toSize());
     update();
@@ -77,11 +79,37 @@ void PictureBox::setPicture(const QPixmap& picture) {
 
 void PictureBox::clearPicture() {
     picture_ = QPixmap();
+    letGoOf_.clear();
     update();
 }
 
+const QPixmap& PictureBox::picture() const {
+    takeBackPicture();
+    return picture_;
+}
+
 bool PictureBox::shows(const QPixmap& picture) const {
-    return !picture_.isNull() && !picture.isNull() && picture_.cacheKey() == picture.cacheKey();
+    return SamePicture(this->picture(), picture);
+}
+
+// A hidden box need not keep a big picture decoded: it keeps its id, and its
+// size, and takes the picture back when shown or asked for it.
+void PictureBox::letGoOfPicture() {
+    if (!IsBigPicture(picture_))
+        return;
+    std::string id = PictureIdOf(picture_);
+    if (id.empty())
+        return;
+    picture_ = QPixmap();
+    letGoOf_ = std::move(id);
+    forgetUnheldPictures();
+}
+
+void PictureBox::takeBackPicture() const {
+    if (letGoOf_.empty())
+        return;
+    picture_ = Picture(letGoOf_);
+    letGoOf_.clear();
 }
 
 void PictureBox::setBackColour(const QColor& colour) {
@@ -164,7 +192,7 @@ PictureBox* PictureBox::cloneHidden() const {
     copy->setBackColour(backColour_);
     copy->setUnit(unit());
     copy->setGeometry(geometry());
-    copy->setPicture(picture_);
+    copy->setPicture(picture());
     copy->setCursor(cursor());
     // A new element joins its array's place in the stacking order, under
     // the controls that lie above the designed element.
@@ -224,8 +252,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // meet device pixel for device pixel nothing is blended.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.fillRect(onWholeDevicePixels(p, rect()), backColour_);
-    if (!picture_.isNull())
-        p.drawPixmap(onWholeDevicePixels(p, areaOf(picture_)), picture_, picture_.rect());
+    const QPixmap& shown = picture();
+    if (!shown.isNull())
+        p.drawPixmap(onWholeDevicePixels(p, areaOf(shown)), shown, shown.rect());
     if (!drawing_.isNull())
         p.drawImage(onWholeDevicePixels(p, areaOf(drawing_)), drawing_);
 }
@@ -284,6 +313,12 @@ bool PictureBox::event(QEvent* event) {
             if (isHidden() && testAttribute(Qt::WA_WState_Created))
                 destroy();
         });
+    // A box hidden by the program, or in a window put away, lets go of its
+    // big picture until it is shown again (see platform/pictures.h).
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+        letGoOfPicture();
+    if (event->type() == QEvent::Show)
+        takeBackPicture();
     return QWidget::event(event);
 }
 

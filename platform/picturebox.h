@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <string>
 
 namespace tt::platform {
 
@@ -20,8 +21,9 @@ public:
 
     void setPicture(const QPixmap& picture);
     void clearPicture();
-    const QPixmap& picture() const { return picture_; }
-    bool hasPicture() const { return !picture_.isNull(); }
+    // The picture the box shows, taken back first if the box let go of it.
+    const QPixmap& picture() const;
+    bool hasPicture() const { return !picture_.isNull() || !letGoOf_.empty(); }
     // Whether the box shows that very picture object.
     bool shows(const QPixmap& picture) const;
 
@@ -80,8 +82,13 @@ protected:
 private:
     QPointF inOwnUnit(QPointF pixels) const;
     void ensureDrawingSize(qreal ratio);
+    void letGoOfPicture();
+    void takeBackPicture() const;
 
-    QPixmap picture_;
+    // Taken back on demand, by a const accessor as well.
+    mutable QPixmap picture_;
+    // The id of the big picture let go of while the box is hidden.
+    mutable std::string letGoOf_;
     QColor backColour_;
     QImage drawing_;
     bool fits_ = true;

@@ -2,11 +2,10 @@
 
 #include "assets/catalogue.h"
 #include "platform/environment.h"
-#include "platform/residentpages.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QResource>
+#include <array>
 
 namespace tt::platform {
 
@@ -24,28 +23,58 @@ bool wantsSharperPictures() {
     return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1;
 }
 
-// A big picture that no window holds any more is let go; the next use
-// decodes it again. The booklet's pages alone take megabytes, and only the
-// open section's are on screen. A picture still held keeps its identity.
-constexpr qint64 BigPicturePixels = 64 * 1024;
+// A big picture that nothing holds any more is let go; the next use decodes
+// it again. A picture still held keeps its identity.
+constexpr qint64 BigPictureBytes = 16 * 1024;
 
-void releaseUnheldBigPictures() {
-    std::erase_if(cache(), [](const auto& entry) {
-        const QPixmap& picture = entry.second;
-        return picture.isDetached() &&
-               qint64(picture.width()) * picture.height() >= BigPicturePixels;
-    });
+bool isBig(const QPixmap& picture) {
+    return qint64(picture.width()) * picture.height() * picture.depth() / 8 >= BigPictureBytes;
 }
 
-// Decoded past Qt's own pixmap cache, which would keep every file's picture
-// up to its ten megabytes whether a window holds it or not: the cache above
-// is the only one. The compiled-in bytes are not needed once decoded.
+// The picture in one byte a pixel, with its colours in a table, when it has
+// no more than 256 of them (the plain backgrounds, the keys); a null image
+// when it has more.
+QImage withColourTable(const QImage& image) {
+    constexpr unsigned Slots = 512;
+    std::array<QRgb, Slots> colourAt{};
+    std::array<int, Slots> indexAt;
+    indexAt.fill(-1);
+    QList<QRgb> colours;
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            unsigned slot = (in[x] * 2654435761u) % Slots;
+            while (indexAt[slot] >= 0 && colourAt[slot] != in[x])
+                slot = (slot + 1) % Slots;
+            if (indexAt[slot] < 0) {
+                if (colours.size() == 256)
+                    return {};
+                colourAt[slot] = in[x];
+                indexAt[slot] = static_cast<int>(colours.size());
+                colours.append(in[x]);
+            }
+            out[x] = static_cast<uchar>(indexAt[slot]);
+        }
+    }
+    indexed.setColorTable(colours);
+    return indexed;
+}
+
+// Every picture but the icon is opaque, and many have few colours. Kept in a
+// colour table, or in three bytes a pixel, a picture takes a quarter or three
+// quarters of the four bytes a pixel a pixmap would convert it to, and is
+// painted pixel for pixel the same. Qt's own pixmap cache is passed by, since
+// it would keep every file's picture whether a window holds it or not: the
+// cache above is the only one.
 QPixmap decoded(const QString& path) {
-    QPixmap pixmap = QPixmap::fromImage(QImage(path));
-    const QResource compiledIn(path);
-    if (compiledIn.isValid() && compiledIn.data())
-        releaseReadOnlySegment(compiledIn.data());
-    return pixmap;
+    QImage image(path);
+    if (image.format() == QImage::Format_RGB32) {
+        QImage fewer = withColourTable(image);
+        image = fewer.isNull() ? image.convertToFormat(QImage::Format_RGB888) : std::move(fewer);
+    }
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 
 QPixmap sharperPicture(std::string_view id) {
@@ -58,6 +87,24 @@ QPixmap sharperPicture(std::string_view id) {
 
 void forgetPictures() {
     cache().clear();
+}
+
+void forgetUnheldPictures() {
+    std::erase_if(cache(), [](const auto& entry) {
+        const QPixmap& picture = entry.second;
+        return picture.isDetached() && isBig(picture);
+    });
+}
+
+std::string PictureIdOf(const QPixmap& picture) {
+    for (const auto& [id, held] : cache())
+        if (SamePicture(held, picture))
+            return id;
+    return {};
+}
+
+bool IsBigPicture(const QPixmap& picture) {
+    return !picture.isNull() && isBig(picture);
 }
 
 LoadedPicture loadFromResources(std::string_view id) {
@@ -75,7 +122,7 @@ LoadedPicture loadFromResources(std::string_view id) {
 LoadedPicture LoadPicture(std::string_view id) {
     if (auto it = cache().find(id); it != cache().end())
         return {it->second, PictureError::None, {}};
-    releaseUnheldBigPictures();
+    forgetUnheldPictures();
     LoadedPicture loaded = environment().pictures(id);
     if (loaded.error == PictureError::None)
         cache().emplace(std::string(id), loaded.pixmap);

@@ -1,8 +1,20 @@
-// The program's pictures, compiled into it and decoded on first use. A picture
-// id always gives the same picture object while anything holds it, so "does
-// this box show that very picture" is a question of identity (SamePicture), as
-// the windows ask it. A big picture that nothing holds any more is let go and
-// decoded again when it is next needed.
+// The program's pictures, compiled into it, and how long each is kept.
+//
+// Decode: a picture is decoded when a window first needs it, in the fewest
+// bytes a pixel that hold it exactly (a colour table, grey levels or three
+// bytes). Cache: it is kept in one cache by its catalogue id, so that an id
+// gives the same picture object while anything holds it and "does this box
+// show that very picture" is a question of identity (SamePicture), as the
+// windows ask it. Release: small pictures (under 16 KiB: the keys, the Names,
+// the arrows) stay decoded for the whole run, since they are shown again and
+// again and all of them take less than one window's background; a bigger one
+// stays only while something holds it. Hide: a picture box that is hidden,
+// or whose window is put away, lets go of its big picture, keeping its id and
+// its size, and takes it back (from the cache, or decoded anew) when it is
+// shown or asked for its picture. So a closed About box, a notice, the other
+// tabs' pictures or a booklet section under the keyboard cost nothing. Qt's
+// own pixmap cache is never used.
+//
 // Where the application's device pixel ratio is above 1 a picture comes with
 // twice its pixels each way and a device pixel ratio of 2: its size in
 // device-independent pixels is always the catalogue's.
@@ -30,6 +42,13 @@ using PictureLoader = std::function<LoadedPicture(std::string_view id)>;
 LoadedPicture loadFromResources(std::string_view id);
 // Lets go of the pictures decoded so far: the next use of each loads it anew.
 void forgetPictures();
+// Lets go of the big pictures that nothing holds any more.
+void forgetUnheldPictures();
+// The catalogue id a picture was loaded by, while the cache has it; empty for
+// any other pixmap.
+std::string PictureIdOf(const QPixmap& picture);
+// Whether a picture is big enough to be let go of while nothing shows it.
+bool IsBigPicture(const QPixmap& picture);
 
 // The picture of an id (a null pixmap if it cannot be loaded).
 QPixmap Picture(std::string_view id);

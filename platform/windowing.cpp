@@ -5,7 +5,6 @@
 #include "platform/environment.h"
 #include "platform/onscreen.h"
 #include "platform/pictures.h"
-#include "platform/residentpages.h"
 #include "platform/units.h"
 
 #include <QApplication>
@@ -224,8 +223,6 @@ void loadProgramFonts() {
                 QFontDatabase::addApplicationFontFromData(
                     QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
                                             static_cast<qsizetype>(font.size())));
-                // Registering reads the whole font; drawing reads a few glyphs.
-                releaseReadOnlySegment(font.data());
             } else
                 QFontDatabase::addApplicationFont(QString::fromLatin1(f));
         }

@@ -1,14 +1,10 @@
 // The layer under a desktop that misbehaves: a sound device that never opens,
-// a loaded file whose read-only pages the loader patched, a question answered
-// by a stray key.
-#include "platform/residentpages.h"
+// a question answered by a stray key.
 #include "platform/services.h"
 #include "platform/tone.h"
-#include "textrel_fixture.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,10 +14,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#ifndef TT_TEXTREL_FIXTURE
-#error "TT_TEXTREL_FIXTURE names the shared object with a text relocation"
-#endif
 
 using namespace tt::platform;
 using namespace std::chrono_literals;
@@ -59,23 +51,6 @@ TEST(Tone, ADeviceThatNeverOpensDoesNotHoldTheCaller) {
         EXPECT_TRUE(third.get());
     }
     ::close(reader);
-}
-
-// The loader wrote the block's address into a page mapped for reading only;
-// dropped, the page would come back from the file without it.
-TEST(ResidentPages, AFileWithTextRelocationsIsLeftAlone) {
-    QLibrary fixture(QStringLiteral(TT_TEXTREL_FIXTURE));
-    ASSERT_TRUE(fixture.load()) << fixture.errorString().toStdString();
-    const auto* target = reinterpret_cast<const int*>(fixture.resolve("textRelocationTarget"));
-    const auto* block =
-        reinterpret_cast<const TextRelocatedBlock*>(fixture.resolve("textRelocatedBlock"));
-    ASSERT_NE(target, nullptr);
-    ASSERT_NE(block, nullptr);
-    const int* const* address = &block->address;
-    ASSERT_EQ(*address, target);
-
-    EXPECT_EQ(releaseReadOnlySegment(address), 0u);
-    EXPECT_EQ(*address, target);
 }
 
 struct Answer {

@@ -6,13 +6,11 @@
 #include "platform/onscreen.h"
 #include "platform/picturebox.h"
 #include "platform/pictures.h"
-#include "platform/residentpages.h"
 #include "platform/tone.h"
 #include "platform/units.h"
 #include "platform/windowing.h"
 
 #include <QApplication>
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -20,10 +18,6 @@
 #include <vector>
 #ifdef Q_OS_WIN
 #include <windows.h>
-#endif
-#ifdef __linux__
-#include <fcntl.h>
-#include <unistd.h>
 #endif
 
 using namespace tt::platform;
@@ -140,6 +134,75 @@ TEST(Pictures, ATestLoaderCanMakeOnePictureFail) {
         EXPECT_FALSE(Picture("Pics/2").isNull());
     }
     EXPECT_FALSE(Picture("Pics/3").isNull());
+}
+
+struct Decoding {
+    const char* id;
+    int depth; // bytes a pixel as decoded, times 8
+};
+
+void PrintTo(const Decoding& d, std::ostream* os) {
+    *os << d.id;
+}
+
+class PictureDecoding : public testing::TestWithParam<Decoding> {};
+
+// Each picture is kept in as few bytes a pixel as hold it exactly, and shows
+// the file's pixels unchanged.
+TEST_P(PictureDecoding, KeepsThePixelsInTheFewestBytes) {
+    const Decoding d = GetParam();
+    const QImage kept = Picture(d.id).toImage();
+    const QImage file(QString::fromStdString(tt::assets::ResourcePath(d.id)));
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(kept.depth(), d.depth);
+    EXPECT_EQ(kept.convertToFormat(QImage::Format_ARGB32),
+              file.convertToFormat(QImage::Format_ARGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureDecoding,
+                         testing::Values(Decoding{"picFind", 8},   // one colour
+                                         Decoding{"Digits/3", 8},  // a key: under 256 colours
+                                         Decoding{"BookForm", 24}, // thousands of colours
+                                         Decoding{"AllPic/84", 8}, // grey levels
+                                         Decoding{"Icon", 32}), // the one picture with transparency
+                         [](const testing::TestParamInfo<Decoding>& param) {
+                             std::string name = param.param.id;
+                             std::erase(name, '/');
+                             return name;
+                         });
+
+// A box that is hidden, or whose window is put away, lets go of a big picture
+// and takes the same picture back when shown, at the same size; a small one
+// it keeps.
+TEST(PictureBox, AHiddenBoxLetsGoOfABigPictureAndTakesItBack) {
+    PictureBox window;
+    window.setFits(false);
+    window.resize(400, 300);
+    auto* page = new PictureBox(&window);
+    auto* key = new PictureBox(&window);
+    page->setPicture(Picture("Pics/9"));
+    key->setPicture(Picture("Digits/3"));
+    const qint64 keyPicture = key->picture().cacheKey();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const qint64 shown = page->picture().cacheKey();
+
+    page->hide();
+    const qint64 comeBack = Picture("Pics/9").cacheKey();
+    EXPECT_NE(comeBack, shown) << "let go of: decoded anew";
+    EXPECT_EQ(page->picture().cacheKey(), comeBack) << "asked for, it comes back";
+    page->show();
+    EXPECT_EQ(page->picture().cacheKey(), comeBack);
+    EXPECT_EQ(page->size(), QSize(305, 393));
+
+    window.hide();
+    EXPECT_NE(Picture("Pics/9").cacheKey(), comeBack) << "let go of with its window";
+    EXPECT_EQ(key->picture().cacheKey(), keyPicture);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(page->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              QImage(QString::fromStdString(tt::assets::ResourcePath("Pics/9")))
+                  .convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(PictureBox, AFittingBoxTakesItsPicturesSizeAndKnowsItsIdentity) {
@@ -429,76 +492,6 @@ TEST(Tone, SamplesAreASineAtTheAskedFrequencyAndLength) {
     EXPECT_LT(peak, 16384);
     // 22050 Hz over 5 ms is 110 periods, two sign changes each.
     EXPECT_NEAR(crossings, 220, 6);
-}
-
-#ifdef __linux__
-// Whether the page holding an address is mapped into this process now, from
-// the present bit of /proc/self/pagemap. Opened beforehand: reading the
-// test's own constants in between would map their neighbourhood again.
-class PageMap {
-public:
-    PageMap() : fd_(::open("/proc/self/pagemap", O_RDONLY)), page_(sysconf(_SC_PAGESIZE)) {}
-    ~PageMap() { ::close(fd_); }
-    PageMap(const PageMap&) = delete;
-    PageMap& operator=(const PageMap&) = delete;
-    bool mapped(const void* address) const {
-        quint64 entry = 0;
-        const auto at = static_cast<off_t>(reinterpret_cast<quintptr>(address) /
-                                           static_cast<quintptr>(page_) * sizeof entry);
-        return ::pread(fd_, &entry, sizeof entry, at) == sizeof entry && (entry >> 63) != 0;
-    }
-
-private:
-    int fd_;
-    long page_;
-};
-
-quint64 checksum(const uchar* data, qint64 size) {
-    quint64 sum = 0;
-    for (qint64 i = 0; i < size; ++i)
-        sum = sum * 31 + data[i];
-    return sum;
-}
-
-// A compiled-in picture's bytes go from memory and come back unchanged from
-// the program file when read again; memory that the program writes is never
-// touched.
-TEST(ResidentPages, ReadOnlyFilePagesGoAndComeBackUnchanged) {
-    const QResource picture(QString::fromStdString(tt::assets::ResourcePath("Logo")));
-    ASSERT_TRUE(picture.isValid());
-    ASSERT_GT(picture.size(), 8192);
-    const uchar* middle = picture.data() + picture.size() / 2;
-    const quint64 before = checksum(picture.data(), picture.size());
-    const PageMap pages;
-    ASSERT_TRUE(pages.mapped(middle));
-
-    const unsigned long released = releaseReadOnlySegment(middle);
-    const bool mappedAfter = pages.mapped(middle);
-    EXPECT_GE(released, static_cast<unsigned long>(picture.size() / 2));
-    EXPECT_FALSE(mappedAfter);
-    EXPECT_EQ(checksum(picture.data(), picture.size()), before);
-    EXPECT_TRUE(pages.mapped(middle));
-}
-#else
-// Windows reads the program file as it likes: nothing is let go by hand.
-TEST(ResidentPages, NothingIsLetGoWhereTheSystemKeepsItsOwnWay) {
-    const QResource picture(QString::fromStdString(tt::assets::ResourcePath("Logo")));
-    ASSERT_TRUE(picture.isValid());
-    EXPECT_EQ(releaseReadOnlySegment(picture.data() + picture.size() / 2), 0u);
-}
-#endif
-
-TEST(ResidentPages, WrittenMemoryIsLeftAlone) {
-    static int writable[4096] = {1};
-    writable[2048] = 7;
-    std::vector<int> heap(1 << 16, 5);
-    const int onStack = 3;
-    for (const void* p :
-         {static_cast<const void*>(&writable[2048]), static_cast<const void*>(heap.data() + 30000),
-          static_cast<const void*>(&onStack)})
-        EXPECT_EQ(releaseReadOnlySegment(p), 0u);
-    EXPECT_EQ(writable[2048], 7);
-    EXPECT_EQ(heap[30000], 5);
 }
 
 // The tone through ALSA: its "null" device takes sound on any machine, so the
