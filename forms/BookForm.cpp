@@ -156,6 +156,11 @@ void BookForm::hideEvent(QHideEvent* event) {
     PictureBox::hideEvent(event);
 }
 
+void BookForm::leaveEvent(QEvent* event) {
+    strip_.hideTips();
+    PictureBox::leaveEvent(event);
+}
+
 BookForm* PrepareBookForm() {
     static QPointer<BookForm> form;
     if (!form) {

@@ -64,6 +64,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void hideEvent(QHideEvent* event) override;
+    // The pointer can leave the window straight from a key: its tip goes too.
+    void leaveEvent(QEvent* event) override;
     // Keys typed in the results window or a notice that act on the name.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -298,6 +298,17 @@ TEST_F(Tips, GoAwayOverThePanelTheCaptionTheStripAndTheWindow) {
     }
 }
 
+// The window hears no further move once the pointer leaves it straight from a
+// key, only the leaving itself (which the window system sends it as this
+// event): that must put the tip away.
+TEST_F(Tips, GoAwayWhenThePointerLeavesTheWindow) {
+    hover(key(10));
+    ASSERT_EQ(visibleTip(), 10);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.get(), &leave);
+    EXPECT_EQ(visibleTip(), 0);
+}
+
 // The tip covers the lower right of its key from the middle on: a click there
 // still reaches the key.
 TEST_F(Tips, DoNotSwallowAClickOnTheirKey) {
