@@ -8,6 +8,8 @@
 //   --only <prefix> limits either mode to the ids that start with prefix;
 //   tallimar-painter --assets <dir> --out <dir> --name-faces <file.png>
 //       writes the review sheet of the faces weighed for the Names instead;
+//       each --face <label>=<font file>[=<pen in ems>] adds a face to it (the
+//       npm faces: tools/review-npm-faces);
 //   tallimar-painter --assets <dir> --out <dir> --name-sizes <file.inc>
 //       writes the Name pictures' sizes by their rule, for
 //       assets/allpic_sizes.inc, instead.
@@ -45,6 +47,8 @@ struct Options {
     QString outDir;
     QString contactSheet;
     QString nameFaces;
+    // label=file[=pen]: further faces for the review sheet.
+    QStringList furtherFaces;
     QString nameSizes;
     QString only;
     QString depfile;
@@ -81,6 +85,8 @@ std::optional<Options> parseOptions(const QStringList& args) {
             o.contactSheet = value;
         } else if (name == QLatin1String("--name-faces")) {
             o.nameFaces = value;
+        } else if (name == QLatin1String("--face")) {
+            o.furtherFaces.append(value);
         } else if (name == QLatin1String("--name-sizes")) {
             o.nameSizes = value;
         } else if (name == QLatin1String("--only")) {
@@ -94,7 +100,8 @@ std::optional<Options> parseOptions(const QStringList& args) {
     }
     if (o.assetsDir.isEmpty() || o.outDir.isEmpty()) {
         fail(QStringLiteral("usage: tallimar-painter --assets <dir> --out <dir> "
-                            "[--contact-sheet <file.png> | --name-faces <file.png> | "
+                            "[--contact-sheet <file.png> | --name-faces <file.png> "
+                            "[--face <label>=<font file>[=<pen>]]... | "
                             "--name-sizes <file.inc>] "
                             "[--only <id prefix>] [--depfile <file.d>]"));
         return std::nullopt;
@@ -321,12 +328,32 @@ bool writeContactSheet(const std::vector<Painted>& painted, const QString& path)
     return true;
 }
 
-bool writeNameFaceReview(const QString& path) {
-    const QImage sheet = tt::painter::paintNameFaceReview([](int n) {
-        const CatalogueEntry* listed = tt::assets::FindPicture(tt::assets::PictureId("AllPic", n));
-        return QSize(listed->width, listed->height);
-    });
-    if (!sheet.save(path, "PNG")) {
+bool writeNameFaceReview(const QString& path, const QStringList& furtherFaces) {
+    // The faces' texts outlive the sheet's painting, which takes them as C strings.
+    std::vector<std::pair<QByteArray, QByteArray>> texts;
+    for (const QString& face : furtherFaces) {
+        const QStringList parts = face.split(QLatin1Char('='));
+        if (parts.size() < 2 || parts.size() > 3) {
+            fail(QStringLiteral("--face %1: not label=file[=pen]").arg(face));
+            return false;
+        }
+        texts.emplace_back(parts[0].toUtf8(), parts[1].toUtf8());
+    }
+    std::vector<tt::painter::NameFace> faces;
+    for (qsizetype i = 0; i < furtherFaces.size(); ++i) {
+        const QStringList parts = furtherFaces[i].split(QLatin1Char('='));
+        const qreal pen = parts.size() == 3 ? parts[2].toDouble() : 0;
+        const auto& [label, file] = texts[static_cast<std::size_t>(i)];
+        faces.push_back({label.constData(), file.constData(), "npm", pen});
+    }
+    const QImage sheet = tt::painter::paintNameFaceReview(
+        [](int n) {
+            const CatalogueEntry* listed =
+                tt::assets::FindPicture(tt::assets::PictureId("AllPic", n));
+            return QSize(listed->width, listed->height);
+        },
+        faces);
+    if (sheet.isNull() || !sheet.save(path, "PNG")) {
         fail(QStringLiteral("cannot write %1").arg(path));
         return false;
     }
@@ -406,7 +433,7 @@ int main(int argc, char** argv) {
         return writeNameSizes(options->nameSizes) ? 0 : 1;
     }
     if (!options->nameFaces.isEmpty()) {
-        return writeNameFaceReview(options->nameFaces) ? 0 : 1;
+        return writeNameFaceReview(options->nameFaces, options->furtherFaces) ? 0 : 1;
     }
     const std::optional<std::vector<Painted>> painted = paintAll(*options);
     if (!painted) {

@@ -39,8 +39,11 @@ constexpr char Scheherazade[] = "/usr/share/fonts/truetype/scheherazade/Schehera
 // Scheherazade Bold, the face before it, sets the kasra under the shadda and
 // a round sukun that thickening closed; Nafees and Noto Naskh do the same;
 // Amiri's marks are hairlines at the pictures' size; Amiri Quran, KacstNaskh
-// and the Arabeyes faces have no Urdu ک (an empty box on the sheet). The npm
-// faces were not tried: the build takes its faces from Debian alone.
+// and the Arabeyes faces have no Urdu ک (an empty box on the sheet). The
+// faces only npm offers are weighed on a second sheet (tools/review-npm-faces)
+// and none is taken: Scheherazade New and Aref Ruqaa set the kasra under the
+// shadda, Aref Ruqaa is no Naskh, and Amiri Quran's subset lacks ک. The build
+// takes its faces from Debian alone.
 const NameFace Faces[] = {
     {"PakType Naskh Basic Urdu, thickened", PakTypeUrdu, "fonts-paktype", 0.02},
     {"PakType Naskh Basic Urdu", PakTypeUrdu, "fonts-paktype", 0},
@@ -173,13 +176,16 @@ QImage paintNamePicture(int number, QSize size, int scale) {
     return paintNameIn(Faces[0], number, size, scale);
 }
 
-QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf) {
+QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf,
+                           std::span<const NameFace> furtherFaces) {
     // Names with fatha over ک, sukun, a kasra under a shadda, hamza, the
     // dagger alif, and the widest and tallest boxes.
     constexpr int Samples[] = {1, 46, 11, 35, 29, 125, 2, 14, 70, 71, 7, 84, 85, 143};
     constexpr int Gap = 8;
     constexpr int LabelWidth = 260;
-    const int faces = static_cast<int>(std::size(Faces));
+    std::vector<NameFace> weighed(std::begin(Faces), std::end(Faces));
+    weighed.insert(weighed.end(), furtherFaces.begin(), furtherFaces.end());
+    const int faces = static_cast<int>(weighed.size());
     int rowWidth = 0;
     int rowHeight = 0;
     for (int n : Samples) {
@@ -194,7 +200,7 @@ QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf) {
     const TextStyle label{Face::Latin, Qt::white, true, false, 14};
     for (int scale = 1; scale <= 2; ++scale) {
         int y = Gap + (scale - 1) * faces * (rowHeight + Gap);
-        for (const NameFace& face : Faces) {
+        for (const NameFace& face : weighed) {
             drawFittedText(p, QRectF(Gap, y, LabelWidth - 2 * Gap, 30),
                            QString::fromUtf8(face.label) + QStringLiteral(" %1x").arg(scale), label,
                            Qt::AlignLeft | Qt::AlignTop);

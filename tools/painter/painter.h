@@ -5,6 +5,8 @@
 // picture have one layout: the 2x picture is painted afresh, not enlarged.
 #pragma once
 
+#include "name_lettering.h"
+
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -24,8 +26,11 @@ QImage paintSecondaryPicture(std::string_view id, QSize size, int scale);
 QImage paintNamePicture(int number, QSize size, int scale);
 
 // A review sheet of the faces weighed for the Names: a few telling Names in
-// each face at scale 1 and at scale 2, each at its own picture size.
-QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf);
+// each face at scale 1 and at scale 2, each at its own picture size. The
+// further faces (fonts that are not Debian's, fetched for a review) follow
+// the faces the build knows.
+QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf,
+                           std::span<const NameFace> furtherFaces = {});
 
 // Pics/n: booklet page n, laid out from the texts in assetsDir/booklet. A
 // section is laid out once, at scale 1, and its pages painted from that
