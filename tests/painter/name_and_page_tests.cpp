@@ -120,6 +120,9 @@ bool isMark(char32_t c) {
 // The pictures write the Arabic ha where the Names table has the Urdu one.
 constexpr char32_t UrduHa = 0x06C1;
 constexpr char32_t ArabicHa = 0x0647;
+constexpr char32_t YehWithHamza = 0x0626;
+constexpr char32_t UrduYeh = 0x06CC;
+constexpr char32_t HamzaAbove = 0x0654;
 
 std::u32string u32(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toStdU32String();
@@ -133,6 +136,11 @@ TEST(VowelledNames, AreTheNamesTableLettersWithMarks) {
                      [](char32_t c) { return !isMark(c); });
         std::u32string table = u32(tt::Names()[static_cast<std::size_t>(n - 1)].arabic);
         std::replace(table.begin(), table.end(), UrduHa, ArabicHa);
+        // The table's ئ is written as the Urdu ی with hamza above it.
+        if (table.find(YehWithHamza) != std::u32string::npos) {
+            EXPECT_NE(all.find(HamzaAbove), std::u32string::npos) << "Name " << n;
+        }
+        std::replace(table.begin(), table.end(), YehWithHamza, UrduYeh);
         EXPECT_EQ(letters, table) << "Name " << n;
         EXPECT_GE(all.size() - letters.size(), 2U) << "Name " << n << " is hardly vowelled";
     }
