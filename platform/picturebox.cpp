@@ -163,7 +163,9 @@ void PictureBox::copyIntoDrawing(const QImage& source, const QRect& sourceRect) 
     QImage target = devicePixels(drawing_);
     QPainter p(&target);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), devicePixels(source), pixels);
+    // Only the part is brought to the buffer's format: a painter would
+    // convert the whole of a picture kept in fewer bytes a pixel first.
+    p.drawImage(QPoint(0, 0), devicePixels(source).copy(pixels).convertToFormat(target.format()));
     update();
 }
 
@@ -236,6 +238,17 @@ QRectF onWholeDevicePixels(const QPainter& p, const QRectF& area) {
     return toDevice.inverted().mapRect(whole);
 }
 
+// Whether a picture of so many pixels must be stretched or shrunk to cover
+// the area. Where the pictures must be stretched a little to meet whole
+// device pixels, or the sharp pictures shrunk to a fractional ratio,
+// blending neighbouring pixels keeps thin strokes of the lettering. Where they
+// meet device pixel for device pixel nothing is blended, and the picture is
+// copied as it is, whatever the bytes a pixel it is kept in.
+bool isStretched(const QPainter& p, const QRectF& area, QSize pixels) {
+    const QSizeF device = p.deviceTransform().mapRect(area).size();
+    return qRound(device.width()) != pixels.width() || qRound(device.height()) != pixels.height();
+}
+
 // Where a picture or image lies in the box: at its corner, at its own size.
 template <typename Picture> QRectF areaOf(const Picture& picture) {
     return QRectF(QPointF(0, 0), picture.deviceIndependentSize());
@@ -246,17 +259,18 @@ template <typename Picture> QRectF areaOf(const Picture& picture) {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawAtDeviceRatio(p);
-    // Where the pictures must be stretched a little to meet whole device
-    // pixels, or the sharp pictures shrunk to a fractional ratio, blending
-    // neighbouring pixels keeps thin strokes of the lettering; where they
-    // meet device pixel for device pixel nothing is blended.
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.fillRect(onWholeDevicePixels(p, rect()), backColour_);
     const QPixmap& shown = picture();
-    if (!shown.isNull())
-        p.drawPixmap(onWholeDevicePixels(p, areaOf(shown)), shown, shown.rect());
-    if (!drawing_.isNull())
-        p.drawImage(onWholeDevicePixels(p, areaOf(drawing_)), drawing_);
+    if (!shown.isNull()) {
+        const QRectF area = onWholeDevicePixels(p, areaOf(shown));
+        p.setRenderHint(QPainter::SmoothPixmapTransform, isStretched(p, area, shown.size()));
+        p.drawPixmap(area, shown, shown.rect());
+    }
+    if (!drawing_.isNull()) {
+        const QRectF area = onWholeDevicePixels(p, areaOf(drawing_));
+        p.setRenderHint(QPainter::SmoothPixmapTransform, isStretched(p, area, drawing_.size()));
+        p.drawImage(area, drawing_);
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

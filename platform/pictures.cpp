@@ -71,8 +71,10 @@ QImage withColourTable(const QImage& image) {
 QPixmap decoded(const QString& path) {
     QImage image(path);
     if (image.format() == QImage::Format_RGB32) {
-        QImage fewer = withColourTable(image);
-        image = fewer.isNull() ? image.convertToFormat(QImage::Format_RGB888) : std::move(fewer);
+        if (QImage fewer = withColourTable(image); !fewer.isNull())
+            image = std::move(fewer);
+        else
+            image.convertTo(QImage::Format_RGB888);
     }
     return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
