@@ -186,6 +186,11 @@ QString Desktop::xdotool(const QStringList& args, int timeoutMs) {
     return run(QStringLiteral("xdotool"), args, {}, timeoutMs);
 }
 
+void Desktop::typeLentLetters(const QString& text) {
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("400"), text},
+            10000 + 400 * static_cast<int>(text.size()));
+}
+
 // xclip stays behind, in the background, as the clipboard's owner until
 // another program takes the clipboard or the X server goes.
 bool Desktop::setClipboardText(const QString& text) {

@@ -61,6 +61,13 @@ public:
     std::unique_ptr<QProcess> launch(const QString& program, const QStringList& args);
     // xdotool, with its output; an empty result on failure.
     QString xdotool(const QStringList& args, int timeoutMs = 10000);
+    // Types text the keyboard map lacks, as an input method sends it: xdotool
+    // lends each letter a spare key code for a moment. The program reads the
+    // new map when the server says it changed; a loaded machine can make it
+    // read it only after xdotool gave the key code back, and the letter is
+    // lost. The lending lasts about a quarter of each letter's delay, so the
+    // delay is long enough for a busy program.
+    void typeLentLetters(const QString& text);
     // The X clipboard as the user's other programs see it, through xclip.
     bool setClipboardText(const QString& text);
     QString clipboardText();

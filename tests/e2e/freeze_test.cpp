@@ -193,7 +193,7 @@ TEST_F(Freeze, ASoundDeviceThatNeverOpensLeavesTheWindowAnswering) {
     // Alif alone matches no Name: the notice comes up with its tone, again
     // and again.
     desktop.xdotool({"windowfocus", "--sync", mainWindow});
-    desktop.xdotool({"type", "--delay", "60", QStringLiteral("\u0627")});
+    desktop.typeLentLetters(QStringLiteral("\u0627"));
     for (int i = 0; i < 3; ++i) {
         key("Return");
         QThread::msleep(300);

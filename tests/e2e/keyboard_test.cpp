@@ -66,7 +66,7 @@ protected:
 // spare key code for the moment, as an Arabic keyboard layout would send it.
 TEST_F(KeyboardAndClipboard, ANameTypedInArabicIsComposedAndReturnShowsItsNames) {
     focus(mainWindow);
-    desktop.xdotool({"type", "--delay", "60", Bilal});
+    desktop.typeLentLetters(Bilal);
     EXPECT_EQ(copiedFrom(mainWindow), Bilal);
     searchShowsTheValue(BilalValue);
 }

@@ -35,7 +35,7 @@ protected:
 
     void type(const QString& text) {
         desktop.xdotool({"windowfocus", "--sync", mainWindow});
-        desktop.xdotool({"type", "--delay", "60", text});
+        desktop.typeLentLetters(text);
     }
     void key(const char* keys) {
         desktop.xdotool({"windowfocus", "--sync", mainWindow});
