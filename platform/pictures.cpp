@@ -27,10 +27,6 @@ bool wantsSharperPictures() {
 // it again. A picture still held keeps its identity.
 constexpr qint64 BigPictureBytes = 16 * 1024;
 
-bool isBig(const QPixmap& picture) {
-    return qint64(picture.width()) * picture.height() * picture.depth() / 8 >= BigPictureBytes;
-}
-
 // The picture in one byte a pixel, with its colours in a table, when it has
 // no more than 256 of them (the plain backgrounds, the keys); a null image
 // when it has more.
@@ -94,7 +90,7 @@ void forgetPictures() {
 void forgetUnheldPictures() {
     std::erase_if(cache(), [](const auto& entry) {
         const QPixmap& picture = entry.second;
-        return picture.isDetached() && isBig(picture);
+        return picture.isDetached() && IsBigPicture(picture);
     });
 }
 
@@ -105,8 +101,9 @@ std::string PictureIdOf(const QPixmap& picture) {
     return {};
 }
 
+// A null pixmap has no bytes, so it is never big.
 bool IsBigPicture(const QPixmap& picture) {
-    return !picture.isNull() && isBig(picture);
+    return qint64(picture.width()) * picture.height() * picture.depth() / 8 >= BigPictureBytes;
 }
 
 LoadedPicture loadFromResources(std::string_view id) {
