@@ -67,6 +67,7 @@ char32_t composed(char32_t seat, char32_t mark) {
     constexpr Pair Pairs[] = {
         {0x0627, 0x0653, 0x0622}, {0x0627, 0x0654, 0x0623}, {0x0627, 0x0655, 0x0625},
         {0x0648, 0x0654, 0x0624}, {0x064A, 0x0654, 0x0626}, {0x06CC, 0x0654, 0x0626},
+        {0x0649, 0x0654, 0x0626}, // the dotless tooth some faces need for ئ
     };
     for (const Pair& p : Pairs)
         if (p.seat == seat && p.mark == mark)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace tt {
 
@@ -224,12 +225,33 @@ std::span<const DivineName, NameTotal> Names() {
     return AllNames;
 }
 
+int FirstOfName(int n) {
+    if (n < 1 || n > NameTotal)
+        return n;
+    const std::string_view letters = AllNames[static_cast<std::size_t>(n - 1)].arabic;
+    for (int i = 1; i < n; ++i)
+        if (AllNames[static_cast<std::size_t>(i - 1)].arabic == letters)
+            return i;
+    return n;
+}
+
+// The table holds four Names twice (سلام, بصیر, مانع, حامد), under two
+// numbers each. A reader who recites the rows would read the same Name twice,
+// or a Name paired with itself, so a match that only repeats an earlier row's
+// Names is passed over and the next match takes its place.
 SearchOutcome NameSearch::FindNames(std::int16_t value) {
     MatchCount = 0;
     if (value == 0) {
         return SearchOutcome::EmptyName;
     }
-    auto record = [this](int first, int second = 0) {
+    std::vector<std::pair<int, int>> shown; // each row's Names, by their first numbers
+    auto record = [&](int first, int second = 0) {
+        std::pair<int, int> names{FirstOfName(first), second ? FirstOfName(second) : 0};
+        if (names.second != 0 && names.first > names.second)
+            std::swap(names.first, names.second);
+        if (names.first == names.second || std::ranges::find(shown, names) != shown.end())
+            return false;
+        shown.push_back(names);
         ++MatchCount;
         MatchList[MatchCount] = EntryText(first, second);
         return MatchCount == MatchLimit;

@@ -82,6 +82,10 @@ struct DivineName {
 // Name number i is Names()[i - 1].
 std::span<const DivineName, NameTotal> Names();
 
+// The smallest number under which the table holds the same Name as number n
+// (132 سلام is 6); n itself for a Name held once, or for no Name.
+int FirstOfName(int n);
+
 using MatchEntry = std::array<char, MatchEntryWidth>;
 
 // A match as the Names it shows: first, and for a pair second (0 otherwise).

@@ -12,7 +12,8 @@ TEST(SearchableName, JoinsHamzaToItsSeat) {
     const std::pair<int, const char*> cases[] = {
         {3, "\u0631\u064E\u062D\u0650\u06CC\u0645\u064F"},         // رحیم: nothing to join
         {7, "\u0645\u064F\u0624\u0652\u0645\u0650\u0646\u064F"},   // مؤمن: ؤ
-        {13, "\u0628\u064E\u0627\u0631\u0650\u0626\u064F"},        // بارئ: ی with hamza
+        {13, "\u0628\u064E\u0627\u0631\u0650\u06CC"},              // باری: Urdu's plain ی
+        {104, "\u062F\u064E\u0627\u0626\u0650\u0645\u064F"},       // دائم: ی with hamza
         {66, "\u0623\u064E\u062D\u064E\u062F\u064F"},              // أحد: أ
         {101, "\u0623\u064E\u06A9\u0652\u0628\u064E\u0631\u064F"}, // أکبر
         {128, "\u0625\u0650\u0644\u0670\u0647\u064F"},             // إله: hamza below

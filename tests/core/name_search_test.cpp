@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,13 @@ const SearchCase Cases[] = {
     {11, Matches, {"110"}},
     {23, NoMatch, {}},
     {24, Matches, {"66:110"}},
-    {53, Matches, {"133", "140"}},
+    // The table holds حامد as 133 and 140, سلام as 6 and 132, بصیر as 28 and
+    // 100: a row that repeats an earlier row's Names, or pairs a Name with
+    // itself, gives its place to the next match.
+    {53, Matches, {"133"}},
+    {64, Matches, {"54:61", "65:104", "110:133", "128:139"}},
+    {302, Matches, {"28", "50:126", "54:92", "78:136", "81:121", "86:136", "91:108"}},
+    {604, Matches, {"2:16", "4:98", "9:143", "13:105", "16:99", "29:53", "39:118"}},
     {141, Matches, {"108", "127", "138", "9:76", "17:145", "22:137", "29:72"}},
     {66, Matches, {"1", "52", "33:110", "36:54", "54:94", "61:64", "65:76"}},
     {92, Matches, {"17:118", "22:36", "22:94", "33:72", "33:120", "45:65", "57:128"}},
@@ -138,9 +146,9 @@ TEST_F(NameSearchTest, SmallerSearchLeavesEarlierEntriesAboveItsCount) {
     const Texts earlier = Recorded();
     ASSERT_EQ(earlier.size(), 7u);
 
-    EXPECT_EQ(search.FindNames(53), Matches);
-    EXPECT_EQ(search.MatchCount, 2);
-    for (int i = 3; i <= 7; ++i) {
+    EXPECT_EQ(search.FindNames(24), Matches);
+    EXPECT_EQ(search.MatchCount, 1);
+    for (int i = 2; i <= 7; ++i) {
         EXPECT_EQ(search.entry(i), earlier[i - 1]) << "entry " << i;
     }
     ExpectUntouchedFrom(8);
@@ -159,21 +167,31 @@ TEST_F(NameSearchTest, EmptyOrUnmatchedNameResetsTheCountOnly) {
 }
 
 // A search written as plainly as possible: every single, then every pair,
-// then the first seven.
+// each row's Names compared by their letters with every row before it, then
+// the first seven.
 Texts ReferenceMatches(int value) {
     Texts all;
+    std::vector<std::multiset<std::string_view>> shown;
+    auto add = [&](std::string text, std::multiset<std::string_view> names) {
+        const bool selfPair = names.size() == 2 && *names.begin() == *names.rbegin();
+        if (selfPair || std::find(shown.begin(), shown.end(), names) != shown.end())
+            return;
+        shown.push_back(names);
+        all.push_back(Padded(text));
+    };
     if (value == 0) {
         return all;
     }
+    const auto letters = [](int n) { return tt::Names()[n - 1].arabic; };
     for (int i = 1; i <= 146; ++i) {
         if (tt::NameValueTable[i] == value) {
-            all.push_back(Padded(std::to_string(i)));
+            add(std::to_string(i), {letters(i)});
         }
     }
     for (int i = 1; i <= 146; ++i) {
         for (int j = i + 1; j <= 146; ++j) {
             if (tt::NameValueTable[i] + tt::NameValueTable[j] == value) {
-                all.push_back(Padded(std::to_string(i) + ":" + std::to_string(j)));
+                add(std::to_string(i) + ":" + std::to_string(j), {letters(i), letters(j)});
             }
         }
     }
@@ -217,6 +235,18 @@ TEST(NameSearchRandom, AgreesWithAPlainSearch) {
             ASSERT_EQ(search.entry(i), model[i]) << "value " << value << ", entry " << i;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The four Names the table holds twice are known by their first number.
+TEST(FirstOfName, IsTheFirstNumberOfTheSameName) {
+    const std::pair<int, int> cases[] = {{132, 6}, {6, 6},     {100, 28}, {114, 91}, {140, 133},
+                                         {1, 1},   {146, 146}, {0, 0},    {147, 147}};
+    for (const auto& [n, first] : cases)
+        EXPECT_EQ(tt::FirstOfName(n), first) << "Name " << n;
 }
 
 } // namespace

@@ -511,7 +511,7 @@ TEST_F(ResultsFormTest, CopiesHamzaJoinedToItsSeat) {
         << text.toStdString();
     const QString withoutMarks =
         QString(text).remove(QRegularExpression(QStringLiteral("[\\x{064B}-\\x{0652}\\x{0670}]")));
-    for (const char* word : {"مؤمن", "بارئ", "أحد", "والإکرام", "إله", "أکبر"})
+    for (const char* word : {"مؤمن", "باری", "أحد", "والإکرام", "إله", "أکبر"})
         EXPECT_TRUE(withoutMarks.contains(QString::fromUtf8(word)))
             << word << " in " << withoutMarks.toStdString();
 }

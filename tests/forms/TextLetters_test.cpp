@@ -2,7 +2,11 @@
 // with compatibility forms taken apart one character at a time.
 #include "forms/TextLetters.h"
 
+#include "assets/copied_names.h"
+#include "core/numerology.h"
+
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -70,6 +74,43 @@ TEST(TextLetters, AHugeTextGivesOnlyTheLettersThatFit) {
     const QString lorem = QStringLiteral("بلال ").repeated(2'000'000);
     EXPECT_FALSE(letters.read(lorem));
     EXPECT_EQ(letters.keys().size(), static_cast<std::size_t>(Room));
+}
+
+// What the results window copies, typed back into the name, counts what it
+// showed: each Name alone gives its own value, and every row of every
+// search gives the value searched.
+int typedBackValue(const QString& text) {
+    TextLetters letters(tt::ComposedName::NameSlots);
+    letters.read(text);
+    tt::ComposedName name;
+    for (const int k : letters.keys())
+        name.AddChr(k);
+    return name.NameValue();
+}
+
+TEST(CopiedNamesTypedBack, EachNameGivesItsValue) {
+    for (int n = 1; n <= tt::NameTotal; ++n)
+        EXPECT_EQ(typedBackValue(QString::fromStdString(tt::assets::SearchableName(n))),
+                  tt::NameValueTable[n])
+            << "Name " << n << " " << tt::assets::SearchableName(n);
+}
+
+TEST(CopiedNamesTypedBack, EveryRowOfEverySearchGivesTheValueSearched) {
+    const int largest = tt::NameValueTable[24] + tt::NameValueTable[38];
+    int searchesWithRows = 0;
+    for (int value = 1; value <= largest; ++value) {
+        tt::NameSearch search;
+        if (search.FindNames(static_cast<std::int16_t>(value)) != tt::SearchOutcome::Matches)
+            continue;
+        ++searchesWithRows;
+        const std::string copied = tt::assets::CopiedNames(std::to_string(value), search.Matches());
+        QStringList rows = QString::fromStdString(copied).split(QLatin1Char('\n'));
+        ASSERT_EQ(rows.size(), search.MatchCount + 1) << copied;
+        rows.removeFirst(); // the value itself
+        for (const QString& row : rows)
+            EXPECT_EQ(typedBackValue(row), value) << row.toStdString();
+    }
+    EXPECT_GT(searchesWithRows, 0);
 }
 
 } // namespace
