@@ -48,12 +48,14 @@ QSize nameSizeByRule(int number);
 
 // A Name as it stands in its picture of the given size, in the picture's
 // pixels at scale 1: at the common writing size, or smaller where the
-// picture is too small for that, centred on its ink.
+// picture is too small for that, centred on its ink. Each sukun is a ring
+// and each mark stands clear of the letters (mark_clearance.h).
 struct NameLettering {
     QPainterPath letters;
     QPainterPath marks;
     std::vector<ShapedGlyph> glyphs;
     qreal pen = 0; // the width of the pen round the letters
+    qreal em = 0;  // the writing size
 };
 
 // Empty paths when the face's file cannot be read.
