@@ -184,6 +184,10 @@ QImage paintNameIn(const NameFace& face, int number, QSize size, int scale) {
     if (lettering.letters.isEmpty()) {
         return {};
     }
+    return paintLettering(lettering, size, scale);
+}
+
+QImage paintLettering(const NameLettering& lettering, QSize size, int scale) {
     QImage image = filledImage(size, Qt::white, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -201,11 +205,22 @@ QImage paintNameIn(const NameFace& face, int number, QSize size, int scale) {
     return image;
 }
 
+// A Name whose marks a reader could misread is not painted at all: the
+// build stops and says which mark it is.
 QImage paintNamePicture(int number, QSize size, int scale) {
     if (number < 1 || number > NameTotal || size.isEmpty()) {
         return {};
     }
-    return paintNameIn(Faces[0], number, size, scale);
+    const NameLettering lettering = letterName(Faces[0], number, size);
+    if (lettering.letters.isEmpty()) {
+        return {};
+    }
+    const std::vector<MarkFault> faults = markFaults(lettering, size, scale);
+    for (const MarkFault& f : faults) {
+        qCritical("Name %d at %dx: the mark U+%04X %s", number, scale,
+                  static_cast<unsigned>(lettering.glyphs[f.glyph].character), qPrintable(f.what));
+    }
+    return faults.empty() ? paintLettering(lettering, size, scale) : QImage();
 }
 
 QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf,

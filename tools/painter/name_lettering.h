@@ -65,4 +65,7 @@ NameLettering letterName(const NameFace& face, int number, QSize size);
 // null when the face's file cannot be read.
 QImage paintNameIn(const NameFace& face, int number, QSize size, int scale);
 
+// The picture of a lettering at the scale: the letters, then each mark.
+QImage paintLettering(const NameLettering& lettering, QSize size, int scale);
+
 } // namespace tt::painter
