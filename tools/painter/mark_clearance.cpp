@@ -136,8 +136,20 @@ int darkest(const QImage& layer, const QRect& area) {
 }
 
 // A mark further than this from every other ink, in ems, floats loose of
-// its letter: a kasra under nothing reads as belonging to no letter.
-constexpr qreal Reach = 0.25;
+// its letter: a kasra under nothing reads as belonging to no letter. Above
+// the letters a mark may stand higher: a fatha over ک is set well clear of
+// its stroke, or it reads as the second stroke of گ.
+constexpr qreal ReachBelow = 0.17;
+constexpr qreal ReachAbove = 0.25;
+
+// Whether a mark sits under its letter rather than over it.
+bool isBelow(const NameLettering& lettering, std::size_t mark) {
+    const ShapedGlyph& g = lettering.glyphs[mark];
+    const QRectF letter =
+        g.base >= 0 ? lettering.glyphs[static_cast<std::size_t>(g.base)].ink.boundingRect()
+                    : lettering.letters.boundingRect();
+    return g.ink.boundingRect().center().y() > letter.center().y();
+}
 
 // Whether the mark has ink within reach pixels of the other ink.
 bool near(const QImage& mark, const QRect& area, const QImage& other, int reach) {
@@ -181,7 +193,8 @@ Ground groundOf(const NameLettering& lettering, std::size_t mark, QSize size, in
     g.letters = paintLayer(lettering.letters, lettering.pen, size, scale);
     g.others = paintLayer(others, lettering.pen, size, scale);
     g.darkest = darkest(g.letters, g.letters.rect());
-    g.reach = static_cast<int>(std::ceil(Reach * lettering.em * scale));
+    const qreal reach = isBelow(lettering, mark) ? ReachBelow : ReachAbove;
+    g.reach = static_cast<int>(std::ceil(reach * lettering.em * scale));
     return g;
 }
 

@@ -34,7 +34,7 @@ constexpr char Scheherazade[] = "/usr/share/fonts/truetype/scheherazade/Schehera
 //
 // PakType Naskh Basic Urdu is chosen: a Naskh made for Urdu readers, it
 // writes the marks the Indo-Pak way, the kasra of a letter with shadda below
-// the letter and the sukun as an open jazm that no one takes for a dot. Its
+// the letter (its jazm, which fills in at 1x, is drawn as a ring). Its
 // strokes keep the thick and thin of the pen; a pen of 2 % round its letters
 // (never its marks) gives them the weight to read at arm's length.
 // Scheherazade Bold, the face before it, sets the kasra under the shadda and

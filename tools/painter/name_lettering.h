@@ -24,7 +24,8 @@ struct NameFace {
     const char* path;
     const char* package;
     // Extra weight for the letters: a pen this wide, in ems, drawn round
-    // their outline. The marks are never thickened.
+    // their outline. The marks are not thickened, save a hairline that would
+    // wash out to grey (mark_clearance.h).
     qreal thickening;
 };
 
