@@ -1,7 +1,5 @@
 #include "mark_clearance.h"
 
-#include "common.h"
-
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPen>
@@ -9,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace tt::painter {
 
@@ -24,7 +23,7 @@ bool isInk(const QImage& layer, int x, int y) {
     return layer.rect().contains(x, y) && layer.constScanLine(y)[x] >= InkCoverage;
 }
 
-// The pixels a layer's ink covers, with a pixel to spare on every side.
+// The smallest rectangle of pixels holding a layer's ink; empty without ink.
 QRect inkArea(const QImage& layer) {
     int left = layer.width();
     int top = layer.height();
@@ -69,8 +68,7 @@ bool onEdge(const QImage& layer, const QRect& area) {
 }
 
 // White that cannot be reached from outside the ink without crossing it: the
-// counter of a ring. A damma's loop, and any blot, has none at the pictures'
-// sizes.
+// counter of a ring, or of a damma's loop where it is large enough to show.
 bool enclosesWhite(const QImage& layer, const QRect& area) {
     const QRect box = area.adjusted(-1, -1, 1, 1);
     std::vector<char> reached(static_cast<std::size_t>(box.width() * box.height()), 0);
@@ -248,16 +246,14 @@ bool clearAtBothScales(const ShapedGlyph& mark, const Ground (&grounds)[2], QSiz
     return true;
 }
 
-// The moves tried for a mark, shortest first; a move away from its letter
-// costs less than one towards it, which would crowd the letter.
-std::vector<QPointF> movesFor(const ShapedGlyph& mark, const ShapedGlyph* letter) {
+// The moves tried for a mark, shortest first, up to 4 pixels aside and 14
+// up or down; a move away from its letter costs less than one towards it,
+// which would crowd the letter.
+std::vector<QPointF> movesFor(bool below) {
     constexpr qreal Step = 0.5;
     constexpr int Across = 8; // steps to either side
     constexpr int Along = 28; // steps up or down
-    const qreal away =
-        letter && mark.ink.boundingRect().center().y() > letter->ink.boundingRect().center().y()
-            ? 1
-            : -1;
+    const qreal away = below ? 1 : -1;
     std::vector<std::pair<qreal, QPointF>> moves;
     for (int i = -Across; i <= Across; ++i) {
         for (int j = -Along; j <= Along; ++j) {
@@ -276,7 +272,7 @@ std::vector<QPointF> movesFor(const ShapedGlyph& mark, const ShapedGlyph* letter
 }
 
 // A hairline mark (the dagger alif) washes out to grey at 1x: it is given
-// the letters' pen, and a wider one while that is not enough.
+// the letters' pen, and the pen again while that is not enough.
 void strengthen(ShapedGlyph& mark, const Ground (&grounds)[2], QSize size,
                 const NameLettering& lettering) {
     for (int widen = 1; widen <= 4; ++widen) {
@@ -300,9 +296,7 @@ void clearMark(NameLettering& lettering, std::size_t i, QSize size) {
     if (clearAtBothScales(mark, grounds, size, true)) {
         return;
     }
-    const ShapedGlyph* letter =
-        mark.base >= 0 ? &lettering.glyphs[static_cast<std::size_t>(mark.base)] : nullptr;
-    const std::vector<QPointF> moves = movesFor(mark, letter);
+    const std::vector<QPointF> moves = movesFor(isBelow(lettering, i));
     for (const bool ofMarks : {true, false}) {
         for (const QPointF& move : moves) {
             ShapedGlyph moved = mark;
