@@ -13,8 +13,8 @@ namespace tt::assets {
 
 // Name n (1..146) as other programs search for it, UTF-8: its vowelled
 // spelling in Unicode's composed form (NFC: ؤ, أ, إ, آ for hamza or madda on
-// their seats, marks in canonical order), and ئ where the Urdu ی carries
-// hamza, as the picture draws it. Empty for any other number.
+// their seats, marks in canonical order), and ئ where a yeh carries hamza,
+// as the picture draws it. Empty for any other number.
 std::string SearchableName(int n);
 
 // The whole copied text; a row's second Name is written where it has one.

@@ -7,20 +7,22 @@
 namespace {
 
 // Each Name as Unicode's composed form writes it (hamza and madda joined to
-// their seats, marks in canonical order), the Urdu ی that carries hamza as ئ.
+// their seats, marks in canonical order), a tooth that carries hamza as ئ.
+// A Name that begins with a vowelled alif is copied as the pictures write it,
+// the Indo-Pak way, without a hamza to join.
 TEST(SearchableName, JoinsHamzaToItsSeat) {
     const std::pair<int, const char*> cases[] = {
         {3, "\u0631\u064E\u062D\u0650\u06CC\u0645\u064F"},         // رحیم: nothing to join
         {7, "\u0645\u064F\u0624\u0652\u0645\u0650\u0646\u064F"},   // مؤمن: ؤ
         {13, "\u0628\u064E\u0627\u0631\u0650\u06CC"},              // باری: Urdu's plain ی
-        {104, "\u062F\u064E\u0627\u0626\u0650\u0645\u064F"},       // دائم: ی with hamza
-        {66, "\u0623\u064E\u062D\u064E\u062F\u064F"},              // أحد: أ
-        {101, "\u0623\u064E\u06A9\u0652\u0628\u064E\u0631\u064F"}, // أکبر
-        {128, "\u0625\u0650\u0644\u0670\u0647\u064F"},             // إله: hamza below
+        {104, "\u062F\u064E\u0627\u0626\u0650\u0645\u064F"},       // دائم: ى with hamza
+        {66, "\u0627\u064E\u062D\u064E\u062F\u064F"},              // اَحد: alif and fatha
+        {101, "\u0627\u064E\u06A9\u0652\u0628\u064E\u0631\u064F"}, // اَکبر
+        {128, "\u0627\u0650\u0644\u0670\u0647\u064F"},             // اِله: alif and kasra
         {73, "\u0622\u062E\u0650\u0631\u064F"},                    // آخر: already joined
         {11, "\u0645\u064F\u062A\u064E\u06A9\u064E\u0628\u0650\u0651\u0631\u064F"}, // kasra, shadda
         {85,
-         "\u0648\u064E\u0627\u0644\u0652\u0625\u0650\u06A9\u0652\u0631\u064E\u0627\u0645\u0650"},
+         "\u0648\u064E\u0627\u0644\u0652\u0627\u0650\u06A9\u0652\u0631\u064E\u0627\u0645\u0650"},
     };
     for (const auto& [n, expected] : cases) {
         EXPECT_EQ(tt::assets::SearchableName(n), expected) << "Name " << n;

@@ -491,19 +491,21 @@ TEST(CopiedSpelling, IsTheComposedFormOfEachNamesVowelledText) {
         const QString copied = QString::fromStdString(tt::assets::SearchableName(n));
         EXPECT_EQ(copied, copied.normalized(QString::NormalizationForm_C)) << "Name " << n;
         // Decomposed, ئ is the Arabic ي with hamza, which the pictures write
-        // on the Urdu ی: the two are one letter here.
+        // on the tooth without dots ى: the yehs are one letter here.
         const auto apart = [](const QString& text) {
             return text.normalized(QString::NormalizationForm_D)
-                .replace(QChar(0x064A), QChar(0x06CC));
+                .replace(QChar(0x064A), QChar(0x06CC))
+                .replace(QChar(0x0649), QChar(0x06CC));
         };
         EXPECT_EQ(apart(copied), apart(Vowelled(n))) << "Name " << n;
     }
 }
 
 // Pasted into a document, the Names are found by a search for the words as
-// Arabic and Urdu keyboards type them: hamza joined to its seat.
+// Urdu keyboards type them: hamza joined to its seat inside the word, and a
+// word that begins with a vowel on a bare alif, as the pictures write it.
 TEST_F(ResultsFormTest, CopiesHamzaJoinedToItsSeat) {
-    OpenWithValue(Listing({"7", "13:66", "85:128", "101"}), 1);
+    OpenWithValue(Listing({"7", "13:66", "85:128", "101", "104"}), 1);
     CopyWithCtrlC();
     const QString text = QGuiApplication::clipboard()->text();
     EXPECT_EQ(text, text.normalized(QString::NormalizationForm_C));
@@ -511,7 +513,9 @@ TEST_F(ResultsFormTest, CopiesHamzaJoinedToItsSeat) {
         << text.toStdString();
     const QString withoutMarks =
         QString(text).remove(QRegularExpression(QStringLiteral("[\\x{064B}-\\x{0652}\\x{0670}]")));
-    for (const char* word : {"مؤمن", "باری", "أحد", "والإکرام", "إله", "أکبر"})
+    EXPECT_FALSE(text.contains(QChar(0x0623)) || text.contains(QChar(0x0625)))
+        << text.toStdString();
+    for (const char* word : {"مؤمن", "باری", "احد", "والاکرام", "اله", "اکبر", "دائم"})
         EXPECT_TRUE(withoutMarks.contains(QString::fromUtf8(word)))
             << word << " in " << withoutMarks.toStdString();
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -79,10 +80,21 @@ std::vector<MarkOnLetter> marksOfKind(char32_t kind) {
 }
 
 // The catalogue's sizes are the rule's: a Name's ink at the common writing
-// size with its margin, within the limits of the results window.
+// size with its margin, within the limits of the results window. Five Names
+// were written with a hamza on the alif (66, 72, 101, 128) or the dots of ی
+// under it (104) when their sizes were fixed; written the Indo-Pak way their
+// ink has another size, and their pictures keep theirs: the Name stands in
+// it at the common writing size, or all but.
 TEST(NameLettering, PictureSizesFollowTheirRule) {
+    constexpr int KeptLarger[] = {66, 72, 101, 104, 128};
     for (int n = 1; n <= tt::NameTotal; ++n) {
-        EXPECT_EQ(catalogueSize(n), tt::painter::nameSizeByRule(n)) << "Name " << n;
+        const QSize rule = tt::painter::nameSizeByRule(n);
+        if (std::find(std::begin(KeptLarger), std::end(KeptLarger), n) == std::end(KeptLarger)) {
+            EXPECT_EQ(catalogueSize(n), rule) << "Name " << n;
+            continue;
+        }
+        EXPECT_NE(catalogueSize(n), rule) << "Name " << n << " follows its rule again";
+        EXPECT_GE(letteringOf(n).em, 0.95 * tt::painter::NameWritingSize) << "Name " << n;
     }
 }
 

@@ -122,6 +122,7 @@ constexpr char32_t UrduHa = 0x06C1;
 constexpr char32_t ArabicHa = 0x0647;
 constexpr char32_t YehWithHamza = 0x0626;
 constexpr char32_t UrduYeh = 0x06CC;
+constexpr char32_t DotlessYeh = 0x0649;
 constexpr char32_t HamzaAbove = 0x0654;
 
 std::u32string u32(std::string_view utf8) {
@@ -136,11 +137,17 @@ TEST(VowelledNames, AreTheNamesTableLettersWithMarks) {
                      [](char32_t c) { return !isMark(c); });
         std::u32string table = u32(tt::Names()[static_cast<std::size_t>(n - 1)].arabic);
         std::replace(table.begin(), table.end(), UrduHa, ArabicHa);
-        // The table's ئ is written as the Urdu ی with hamza above it.
+        // The table's ئ is written as a yeh with hamza above it; the tooth
+        // without dots, ى, is only ever that seat.
         if (table.find(YehWithHamza) != std::u32string::npos) {
             EXPECT_NE(all.find(HamzaAbove), std::u32string::npos) << "Name " << n;
         }
+        for (std::size_t i = all.find(DotlessYeh); i != std::u32string::npos;
+             i = all.find(DotlessYeh, i + 1)) {
+            EXPECT_NE(all.substr(i + 1, 2).find(HamzaAbove), std::u32string::npos) << "Name " << n;
+        }
         std::replace(table.begin(), table.end(), YehWithHamza, UrduYeh);
+        std::replace(letters.begin(), letters.end(), DotlessYeh, UrduYeh);
         EXPECT_EQ(letters, table) << "Name " << n;
         EXPECT_GE(all.size() - letters.size(), 2U) << "Name " << n << " is hardly vowelled";
     }

@@ -10,6 +10,8 @@
 //       writes the review sheet of the faces weighed for the Names instead;
 //       each --face <label>=<font file>[=<pen in ems>] adds a face to it (the
 //       npm faces: tools/review-npm-faces);
+//   tallimar-painter --assets <dir> --out <dir> --name-marks <file.png>
+//       writes the review sheet of the marks of every Name instead;
 //   tallimar-painter --assets <dir> --out <dir> --name-sizes <file.inc>
 //       writes the Name pictures' sizes by their rule, for
 //       assets/allpic_sizes.inc, instead.
@@ -50,6 +52,7 @@ struct Options {
     // label=file[=pen]: further faces for the review sheet.
     QStringList furtherFaces;
     QString nameSizes;
+    QString nameMarks;
     QString only;
     QString depfile;
 };
@@ -87,6 +90,8 @@ std::optional<Options> parseOptions(const QStringList& args) {
             o.nameFaces = value;
         } else if (name == QLatin1String("--face")) {
             o.furtherFaces.append(value);
+        } else if (name == QLatin1String("--name-marks")) {
+            o.nameMarks = value;
         } else if (name == QLatin1String("--name-sizes")) {
             o.nameSizes = value;
         } else if (name == QLatin1String("--only")) {
@@ -102,7 +107,7 @@ std::optional<Options> parseOptions(const QStringList& args) {
         fail(QStringLiteral("usage: tallimar-painter --assets <dir> --out <dir> "
                             "[--contact-sheet <file.png> | --name-faces <file.png> "
                             "[--face <label>=<font file>[=<pen>]]... | "
-                            "--name-sizes <file.inc>] "
+                            "--name-marks <file.png> | --name-sizes <file.inc>] "
                             "[--only <id prefix>] [--depfile <file.d>]"));
         return std::nullopt;
     }
@@ -328,6 +333,11 @@ bool writeContactSheet(const std::vector<Painted>& painted, const QString& path)
     return true;
 }
 
+QSize cataloguedNameSize(int n) {
+    const CatalogueEntry* listed = tt::assets::FindPicture(tt::assets::PictureId("AllPic", n));
+    return QSize(listed->width, listed->height);
+}
+
 bool writeNameFaceReview(const QString& path, const QStringList& furtherFaces) {
     // The faces' texts outlive the sheet's painting, which takes them as C strings.
     std::vector<std::pair<QByteArray, QByteArray>> texts;
@@ -346,13 +356,16 @@ bool writeNameFaceReview(const QString& path, const QStringList& furtherFaces) {
         const auto& [label, file] = texts[static_cast<std::size_t>(i)];
         faces.push_back({label.constData(), file.constData(), "npm", pen});
     }
-    const QImage sheet = tt::painter::paintNameFaceReview(
-        [](int n) {
-            const CatalogueEntry* listed =
-                tt::assets::FindPicture(tt::assets::PictureId("AllPic", n));
-            return QSize(listed->width, listed->height);
-        },
-        faces);
+    const QImage sheet = tt::painter::paintNameFaceReview(cataloguedNameSize, faces);
+    if (sheet.isNull() || !sheet.save(path, "PNG")) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool writeNameMarksReview(const QString& path) {
+    const QImage sheet = tt::painter::paintNameMarksReview(cataloguedNameSize);
     if (sheet.isNull() || !sheet.save(path, "PNG")) {
         fail(QStringLiteral("cannot write %1").arg(path));
         return false;
@@ -434,6 +447,9 @@ int main(int argc, char** argv) {
     }
     if (!options->nameFaces.isEmpty()) {
         return writeNameFaceReview(options->nameFaces, options->furtherFaces) ? 0 : 1;
+    }
+    if (!options->nameMarks.isEmpty()) {
+        return writeNameMarksReview(options->nameMarks) ? 0 : 1;
     }
     const std::optional<std::vector<Painted>> painted = paintAll(*options);
     if (!painted) {

@@ -6,6 +6,7 @@
 #include "assets/vowelled_names.h"
 #include "common.h"
 #include "core/numerology.h"
+#include "mark_clearance.h"
 #include "painter.h"
 
 #include <QPainter>
@@ -33,7 +34,7 @@ constexpr char Scheherazade[] = "/usr/share/fonts/truetype/scheherazade/Schehera
 //
 // PakType Naskh Basic Urdu is chosen: a Naskh made for Urdu readers, it
 // writes the marks the Indo-Pak way, the kasra of a letter with shadda below
-// the letter and the sukun as an open jazm that no one takes for a dot. Its
+// the letter (its jazm, which fills in at 1x, is drawn as a ring). Its
 // strokes keep the thick and thin of the pen; a pen of 2 % round its letters
 // (never its marks) gives them the weight to read at arm's length.
 // Scheherazade Bold, the face before it, sets the kasra under the shadda and
@@ -119,6 +120,26 @@ QTransform placement(int number, const QRectF& ink, QSize size) {
     return t;
 }
 
+// The face's jazm is an open hook that fills in at 1x, where it reads as a
+// damma's loop (عَدْلُ as عَدُلُ): the sukun is drawn as a ring instead, in
+// the face's place for it, wide enough to stay hollow at 1x.
+constexpr qreal SukunDiameter = 0.2; // in ems
+constexpr qreal SukunStroke = 0.05;
+constexpr char32_t Sukun = 0x0652;
+
+QPainterPath sukunRing(QPointF centre, qreal em) {
+    const qreal outer = SukunDiameter * em / 2;
+    const qreal inner = outer - SukunStroke * em;
+    // The counter runs the other way round, so it stays open whatever the
+    // fill rule of the path the ring is added to.
+    QPainterPath ring;
+    ring.addEllipse(centre, outer, outer);
+    QPainterPath counter;
+    counter.addEllipse(centre, inner, inner);
+    ring.addPath(counter.toReversed());
+    return ring;
+}
+
 } // namespace
 
 std::span<const NameFace> nameFaces() {
@@ -145,10 +166,16 @@ NameLettering letterName(const NameFace& face, int number, QSize size) {
     const QTransform t = placement(number, o.ink, size);
     lettering.letters = t.map(o.shaped.letters);
     lettering.marks = t.map(o.shaped.marks);
-    for (const ShapedGlyph& g : o.shaped.glyphs) {
-        lettering.glyphs.push_back({t.map(g.ink), g.mark, g.character, g.base});
-    }
     lettering.pen = o.pen * t.m11();
+    lettering.em = OutlinePixelSize * t.m11();
+    for (const ShapedGlyph& g : o.shaped.glyphs) {
+        QPainterPath ink = t.map(g.ink);
+        if (g.mark && g.character == Sukun) {
+            ink = sukunRing(ink.boundingRect().center(), lettering.em);
+        }
+        lettering.glyphs.push_back({ink, g.mark, g.character, g.base});
+    }
+    clearMarks(lettering, size);
     return lettering;
 }
 
@@ -157,6 +184,10 @@ QImage paintNameIn(const NameFace& face, int number, QSize size, int scale) {
     if (lettering.letters.isEmpty()) {
         return {};
     }
+    return paintLettering(lettering, size, scale);
+}
+
+QImage paintLettering(const NameLettering& lettering, QSize size, int scale) {
     QImage image = filledImage(size, Qt::white, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -165,15 +196,31 @@ QImage paintNameIn(const NameFace& face, int number, QSize size, int scale) {
         painter.strokePath(lettering.letters, QPen(Qt::black, lettering.pen, Qt::SolidLine,
                                                    Qt::RoundCap, Qt::RoundJoin));
     }
-    painter.fillPath(lettering.marks, Qt::black);
+    // Each mark on its own, as its clearance was measured.
+    for (const ShapedGlyph& g : lettering.glyphs) {
+        if (g.mark) {
+            painter.fillPath(g.ink, Qt::black);
+        }
+    }
     return image;
 }
 
+// A Name whose marks a reader could misread is not painted at all: the
+// build stops and says which mark it is.
 QImage paintNamePicture(int number, QSize size, int scale) {
     if (number < 1 || number > NameTotal || size.isEmpty()) {
         return {};
     }
-    return paintNameIn(Faces[0], number, size, scale);
+    const NameLettering lettering = letterName(Faces[0], number, size);
+    if (lettering.letters.isEmpty()) {
+        return {};
+    }
+    const std::vector<MarkFault> faults = markFaults(lettering, size, scale);
+    for (const MarkFault& f : faults) {
+        qCritical("Name %d at %dx: the mark U+%04X %s", number, scale,
+                  static_cast<unsigned>(lettering.glyphs[f.glyph].character), qPrintable(f.what));
+    }
+    return faults.empty() ? paintLettering(lettering, size, scale) : QImage();
 }
 
 QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf,
@@ -212,6 +259,36 @@ QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf,
                 x += image.width() + Gap;
             }
             y += scale * rowHeight + Gap;
+        }
+    }
+    return sheet;
+}
+
+QImage paintNameMarksReview(const std::function<QSize(int)>& sizeOf) {
+    constexpr int Enlarged = 3;
+    constexpr int Gap = 10;
+    constexpr int Caption = 18;
+    constexpr int PerRow = 3;
+    const QSize cell(2 * Enlarged * LargestNamePicture.width() + 3 * Gap,
+                     Enlarged * LargestNamePicture.height() + Caption + Gap);
+    const int rows = (NameTotal + PerRow - 1) / PerRow;
+    QImage sheet(PerRow * cell.width() + Gap, rows * cell.height() + Gap, QImage::Format_RGB32);
+    sheet.fill(QColor(0x70, 0x70, 0x78));
+    QPainter p(&sheet);
+    const TextStyle label{Face::Latin, Qt::white, true, false, 12};
+    for (int n = 1; n <= NameTotal; ++n) {
+        const QSize size = sizeOf(n);
+        const QPoint at(Gap + (n - 1) % PerRow * cell.width(),
+                        Gap + (n - 1) / PerRow * cell.height());
+        drawFittedText(p, QRectF(at, QSizeF(cell.width(), Caption)),
+                       QStringLiteral("%1   1x enlarged 3x  |  2x shown at the same size").arg(n),
+                       label, Qt::AlignLeft | Qt::AlignTop);
+        for (int scale = 1; scale <= 2; ++scale) {
+            QImage image = paintNamePicture(n, size, scale);
+            image.setDevicePixelRatio(1);
+            const QPoint corner =
+                at + QPoint((scale - 1) * (Enlarged * LargestNamePicture.width() + Gap), Caption);
+            p.drawImage(QRect(corner, size * Enlarged), image);
         }
     }
     return sheet;

@@ -24,7 +24,8 @@ struct NameFace {
     const char* path;
     const char* package;
     // Extra weight for the letters: a pen this wide, in ems, drawn round
-    // their outline. The marks are never thickened.
+    // their outline. The marks are not thickened, save a hairline that would
+    // wash out to grey (mark_clearance.h).
     qreal thickening;
 };
 
@@ -48,12 +49,14 @@ QSize nameSizeByRule(int number);
 
 // A Name as it stands in its picture of the given size, in the picture's
 // pixels at scale 1: at the common writing size, or smaller where the
-// picture is too small for that, centred on its ink.
+// picture is too small for that, centred on its ink. Each sukun is a ring
+// and each mark stands clear of the letters (mark_clearance.h).
 struct NameLettering {
     QPainterPath letters;
     QPainterPath marks;
     std::vector<ShapedGlyph> glyphs;
     qreal pen = 0; // the width of the pen round the letters
+    qreal em = 0;  // the writing size
 };
 
 // Empty paths when the face's file cannot be read.
@@ -62,5 +65,8 @@ NameLettering letterName(const NameFace& face, int number, QSize size);
 // The picture of Name number in the face at the size and scale (1 or 2);
 // null when the face's file cannot be read.
 QImage paintNameIn(const NameFace& face, int number, QSize size, int scale);
+
+// The picture of a lettering at the scale: the letters, then each mark.
+QImage paintLettering(const NameLettering& lettering, QSize size, int scale);
 
 } // namespace tt::painter

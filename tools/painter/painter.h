@@ -32,6 +32,11 @@ QImage paintNamePicture(int number, QSize size, int scale);
 QImage paintNameFaceReview(const std::function<QSize(int)>& sizeOf,
                            std::span<const NameFace> furtherFaces = {});
 
+// A review sheet of the marks of all 146 Names, for the eye: each Name's
+// picture at scale 1 enlarged three times, pixel for pixel, beside its
+// picture at scale 2 shown at the same size.
+QImage paintNameMarksReview(const std::function<QSize(int)>& sizeOf);
+
 // Pics/n: booklet page n, laid out from the texts in assetsDir/booklet. A
 // section is laid out once, at scale 1, and its pages painted from that
 // layout at every scale.
