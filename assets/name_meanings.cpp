@@ -183,7 +183,7 @@ constexpr std::array<NameMeaning, NameTotal> Meanings{{
      "The Bestower of Favours; not one of the well-known ninety-nine"},
     {"as-Sarīʿ", "جلد حساب لینے والا؛ ننانوے مشہور اسما میں شامل نہیں",
      "Swift in reckoning; not one of the well-known ninety-nine"},
-    {"Huwa", "«وہ»: اللہ تعالیٰ کے لیے ضمیر جو ذکر میں آتی ہے؛ ننانوے مشہور اسما میں شامل نہیں",
+    {"Huwa", "«وہ»: ذکر میں اللہ تعالیٰ کے لیے ضمیر؛ ننانوے مشہور اسما میں شامل نہیں",
      "\"He\": the pronoun for Allah said in remembrance; not one of the well-known ninety-nine"},
     {"as-Subbūḥ", "ہر عیب سے نہایت پاک؛ ننانوے مشہور اسما میں شامل نہیں",
      "The All-Glorified, wholly free of flaw; not one of the well-known ninety-nine"},
