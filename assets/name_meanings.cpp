@@ -23,8 +23,9 @@ constexpr NameMeaning Hamid{"al-Ḥāmid",
 
 // In Name order, 1..146. The Names of the hadith's list of ninety-nine (as
 // al-Tirmidhi reports it) carry their meaning alone; the others say that
-// they are not among them, and the words that are no Name of Allah at all
-// (122, 126, 145, 146) say that.
+// they are not among them (135, the first word of Malik al-Mulk, that it is
+// there in that Name), and the words that are no Name of Allah at all (122,
+// 126, 145, 146) say that.
 constexpr std::array<NameMeaning, NameTotal> Meanings{{
     {"Allāh", "اسمِ ذات: وہ معبودِ برحق جو تمام صفاتِ کمال کا جامع ہے",
      "The Name of His very Being: the one true God, who holds every perfection"},
@@ -62,7 +63,7 @@ constexpr std::array<NameMeaning, NameTotal> Meanings{{
     {"al-Fattāḥ", "رحمت اور رزق کے دروازے کھولنے والا، سچا فیصلہ کرنے والا",
      "The Opener of the doors of mercy and provision, the true Judge"},
     {"al-ʿAlīm", "سب کچھ جاننے والا", "The All-Knowing"},
-    // 21-26: three Names, each said together with its pair.
+    // 21-26: three pairs, each Name said together with the other.
     {"al-Qābiḍ", "روزی تنگ کرنے والا، جو چاہے روک لے؛ اسے «الباسط» کے ساتھ ملا کر پڑھتے ہیں",
      "The Withholder, who straitens as He wills; said together with al-Bāsiṭ"},
     {"al-Bāsiṭ", "روزی فراخ کرنے والا، کشادگی دینے والا؛ اسے «القابض» کے ساتھ ملا کر پڑھتے ہیں",
