@@ -30,9 +30,12 @@ inline constexpr std::string_view EmptySlotName = "empty";
 inline constexpr std::string_view SlotDescription = "Letter %1 of your name; click to delete it";
 inline constexpr std::string_view EmptySlotDescription = "Place %1 of your name; no letter yet";
 // A Name read out with its number: several Names read alike (Hakim 118 and
-// 137, Hamid 55, 133 and 140, Majid 47 and 64, Qadir 68 and 123).
+// 137, Hamid 55, 133 and 140, Majid 47 and 64, Qadir 68 and 123). Its plain
+// transliteration ("Rahman") is the one a speech engine says well.
 inline constexpr std::string_view NameRowName = "%1, Name %2 — %3";
-inline constexpr std::string_view NameRowDescription = "A Name of Allah whose value is %1";
+// How the Name is said and what it means, in English and in Urdu, then its
+// value: the words of the picture's tooltip, for a reader who cannot hover.
+inline constexpr std::string_view NameRowDescription = "%1: %2 — %3 — value %4";
 inline constexpr std::string_view ValueName = "Value of your name: %1 — آپ کے نام کے اعداد";
 
 } // namespace tt::assets

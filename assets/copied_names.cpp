@@ -1,5 +1,6 @@
 #include "assets/copied_names.h"
 
+#include "assets/name_meanings.h"
 #include "assets/vowelled_names.h"
 
 #include <algorithm>
@@ -111,12 +112,23 @@ std::string SearchableName(int n) {
     return encoded(out);
 }
 
+namespace {
+
+// " رَحْمٰنُ ar-Raḥmān": the Name as written, then how it is said.
+std::string copiedName(int n) {
+    if (n < 1 || n > NameTotal)
+        return {};
+    return " " + SearchableName(n) + " " + std::string(MeaningOf(n).transliteration);
+}
+
+} // namespace
+
 std::string CopiedNames(std::string_view value, std::span<const Match> rows) {
     std::string text(value);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        text += "\n(" + std::to_string(r + 1) + " " + SearchableName(rows[r].first);
+        text += "\n(" + std::to_string(r + 1) + copiedName(rows[r].first);
         if (rows[r].second != 0)
-            text += " " + SearchableName(rows[r].second);
+            text += copiedName(rows[r].second);
     }
     return text;
 }

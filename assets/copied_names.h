@@ -1,6 +1,7 @@
 // The text the results window copies for a document: the value on the first
 // line, then one line per row, "(1 " and the row's Names as their pictures
-// write them, a pair's two Names in reading order. Plain C++.
+// write them, each followed by its transliteration ("رَحْمٰنُ ar-Raḥmān"), a
+// pair's two Names in reading order. Plain C++.
 #pragma once
 
 #include "core/numerology.h"
@@ -18,6 +19,7 @@ namespace tt::assets {
 std::string SearchableName(int n);
 
 // The whole copied text; a row's second Name is written where it has one.
+// A number without a Name adds nothing to its row.
 std::string CopiedNames(std::string_view value, std::span<const Match> rows);
 
 } // namespace tt::assets

@@ -1,6 +1,7 @@
 #include "forms/Accessibility.h"
 
 #include "assets/accessibility.h"
+#include "assets/name_meanings.h"
 #include "core/numerology.h"
 
 namespace tt::forms {
@@ -64,8 +65,11 @@ void describeNameRow(QWidget* picture, int n) {
     const DivineName& name = Names()[static_cast<std::size_t>(n - 1)];
     picture->setAccessibleName(
         text(assets::NameRowName).arg(text(name.transliteration)).arg(n).arg(text(name.arabic)));
+    const assets::NameMeaning meaning = assets::MeaningOf(n);
     picture->setAccessibleDescription(
-        text(assets::NameRowDescription).arg(NameValueTable[static_cast<std::size_t>(n)]));
+        text(assets::NameRowDescription)
+            .arg(text(meaning.transliteration), text(meaning.english), text(meaning.urdu))
+            .arg(NameValueTable[static_cast<std::size_t>(n)]));
 }
 
 void describeValue(QWidget* label, int value) {

@@ -19,7 +19,8 @@ void describeControls(QWidget* window, const platform::Controls& controls,
 void describeKey(QWidget* key, int k);
 // Slot s of the name strip holding the letter of key k, or no letter (NoLetter).
 void describeSlot(QWidget* slot, int s, int k);
-// A results picture showing Name number n (1..146).
+// A results picture showing Name number n (1..146): its name says which Name,
+// its description what the Name means and its value.
 void describeNameRow(QWidget* picture, int n);
 // The label showing the name's value.
 void describeValue(QWidget* label, int value);

@@ -2,6 +2,7 @@
 
 #include "assets/designs.h"
 #include "assets/guidance.h"
+#include "assets/name_meanings.h"
 
 namespace tt::forms {
 
@@ -18,6 +19,20 @@ void markClickable(QWidget* window, const platform::Controls& controls,
             target->setToolTip(
                 bilingual(QString::fromUtf8(entry.tip.data(), std::ssize(entry.tip))));
     }
+}
+
+void explainName(QWidget* picture, int n) {
+    const assets::NameMeaning meaning = assets::MeaningOf(n);
+    if (meaning.urdu.empty()) {
+        picture->setToolTip({});
+        return;
+    }
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), std::ssize(utf8));
+    };
+    picture->setToolTip(bilingual(text(meaning.urdu) + QLatin1Char('\n') +
+                                  text(meaning.transliteration) + QStringLiteral(" — ") +
+                                  text(meaning.english)));
 }
 
 QString bilingual(const QString& urduThenEnglish, int urduPoints, int englishPoints,

@@ -13,6 +13,11 @@ namespace tt::forms {
 void markClickable(QWidget* window, const platform::Controls& controls,
                    std::string_view windowName);
 
+// The tooltip of a results picture showing Name number n (1..146): what the
+// Name means in Urdu, then its transliteration and its meaning in English.
+// A number without a Name leaves no tooltip of an earlier search behind.
+void explainName(QWidget* picture, int n);
+
 // An empty label in the look of the results window's value line, for the
 // name's value wherever else it is shown.
 QLabel* makeValueLabel(QWidget* parent);

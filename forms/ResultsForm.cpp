@@ -4,6 +4,7 @@
 #include "assets/designs.h"
 #include "assets/vowelled_names.h"
 #include "forms/Accessibility.h"
+#include "forms/Guidance.h"
 #include "platform/keys.h"
 #include "platform/lostwindows.h"
 #include "platform/units.h"
@@ -60,6 +61,9 @@ ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
     // new one. So does the next search after the window was destroyed from
     // outside, which Qt would go on showing as if it were there.
     setAttribute(Qt::WA_DeleteOnClose);
+    // The Names' meanings show under the pointer while the user goes on
+    // composing in the main window, which then has the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     platform::whenDestroyedFromOutside(this, [this] {
         closing_ = true;
         deleteLater();
@@ -121,6 +125,7 @@ void ResultsForm::LoadRow(int i, const Match& match) {
     TakeName(match.first);
     const int firstShown = Hpic()->hasPicture() ? hpicName_ : 0;
     describeNameRow(first, match.first);
+    explainName(first, match.first);
     first->setGeometry(PictureRight - Hpic()->width(), RowPitch * i + PictureTopOffset,
                        Hpic()->width(), Hpic()->height());
     Compose(first);
@@ -138,6 +143,7 @@ void ResultsForm::LoadRow(int i, const Match& match) {
     TakeName(match.second);
     rows_.back().secondShown = Hpic()->hasPicture() ? hpicName_ : 0;
     describeNameRow(second, match.second);
+    explainName(second, match.second);
     second->setGeometry(first->x() - Hpic()->width(), first->y(), Hpic()->width(),
                         Hpic()->height());
     Compose(second);

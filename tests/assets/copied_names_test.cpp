@@ -34,12 +34,22 @@ TEST(SearchableName, IsEmptyForANumberWithoutAName) {
         EXPECT_EQ(tt::assets::SearchableName(n), "") << n;
 }
 
-TEST(CopiedNames, TheValueThenOneLinePerRowWithAPairInReadingOrder) {
+// Each Name is followed by how it is said, a pair's second Name by its own.
+TEST(CopiedNames, TheValueThenOneLinePerRowEachNameWithItsTransliteration) {
+    using tt::assets::SearchableName;
     const std::vector<tt::Match> rows{{1, 0, false}, {2, 3, true}, {12, 0, false}};
-    const std::string expected =
-        "171\n(1 " + tt::assets::SearchableName(1) + "\n(2 " + tt::assets::SearchableName(2) + " " +
-        tt::assets::SearchableName(3) + "\n(3 " + tt::assets::SearchableName(12);
+    const std::string expected = "171\n(1 " + SearchableName(1) + " Allāh\n(2 " +
+                                 SearchableName(2) + " ar-Raḥmān " + SearchableName(3) +
+                                 " ar-Raḥīm\n(3 " + SearchableName(12) + " al-Khāliq";
     EXPECT_EQ(tt::assets::CopiedNames("171", rows), expected);
+}
+
+// The search never lists such a number; a row of one stays bare rather than
+// carry another Name's words.
+TEST(CopiedNames, ANumberWithoutANameAddsNothing) {
+    const std::vector<tt::Match> rows{{0, 0, false}, {5, 147, true}};
+    EXPECT_EQ(tt::assets::CopiedNames("9", rows),
+              "9\n(1\n(2 " + tt::assets::SearchableName(5) + " al-Quddūs");
 }
 
 TEST(CopiedNames, WithoutRowsOnlyTheValue) {

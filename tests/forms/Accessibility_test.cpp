@@ -2,6 +2,7 @@
 // roles of the picture controls a user acts on, read through QAccessible,
 // and controls pressed through their accessible action as a reader does.
 #include "BookForm_fixture.h"
+#include "assets/name_meanings.h"
 #include "forms/Aboutfrm.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
@@ -323,7 +324,14 @@ TEST_P(Results, RowsSpeakTheirNamesInEnglishAndArabic) {
                                                QStringLiteral(", Name %1 — ").arg(name.number) +
                                                utf8(name.arabic))
                 << "row " << row;
-            spoken += descriptionOf(pictures[p]).section(' ', -1).toInt();
+            // What the Name means, in English and in Urdu, then its value.
+            const tt::assets::NameMeaning meaning = tt::assets::MeaningOf(name.number);
+            const QString description = descriptionOf(pictures[p]);
+            EXPECT_TRUE(description.startsWith(utf8(meaning.transliteration) +
+                                               QStringLiteral(": ") + utf8(meaning.english)))
+                << description.toStdString();
+            EXPECT_TRUE(description.contains(utf8(meaning.urdu))) << description.toStdString();
+            spoken += description.section(' ', -1).toInt();
         }
         EXPECT_EQ(spoken, value) << "row " << row;
     }

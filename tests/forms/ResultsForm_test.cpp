@@ -2,6 +2,7 @@
 // results page, laid out right to left under the value label.
 #include "assets/catalogue.h"
 #include "assets/copied_names.h"
+#include "assets/name_meanings.h"
 #include "assets/vowelled_names.h"
 #include "core/numerology.h"
 #include "fake_services.h"
@@ -450,6 +451,16 @@ QString Vowelled(int n) {
     return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
 }
 
+QString Said(int n) {
+    const std::string_view t = tt::assets::MeaningOf(n).transliteration;
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// A Name as the copied text writes it: as its picture does, then as it is said.
+QString Copied(int n) {
+    return Vowelled(n) + QLatin1Char(' ') + Said(n);
+}
+
 // The Name a screen reader says a row picture shows.
 int SpokenName(const QWidget* picture) {
     for (int n = 1; n <= tt::NameTotal; ++n) {
@@ -475,13 +486,14 @@ TEST_F(ResultsFormTest, CopiesTheValueAndEachRowsNamesAsTheirPicturesWriteThem) 
     CopyWithCtrlC();
     const QStringList expected{
         QStringLiteral("171"),
-        QStringLiteral("(1 ") + Vowelled(1),
-        QStringLiteral("(2 ") + Vowelled(2) + QLatin1Char(' ') + Vowelled(3),
-        QStringLiteral("(3 ") + Vowelled(12),
-        QStringLiteral("(4 ") + Vowelled(40) + QLatin1Char(' ') + Vowelled(130),
+        QStringLiteral("(1 ") + Copied(1),
+        QStringLiteral("(2 ") + Copied(2) + QLatin1Char(' ') + Copied(3),
+        QStringLiteral("(3 ") + Copied(12),
+        QStringLiteral("(4 ") + Copied(40) + QLatin1Char(' ') + Copied(130),
     };
     EXPECT_EQ(CopiedLines(), expected);
     ASSERT_FALSE(Vowelled(130).isEmpty());
+    EXPECT_EQ(Said(2), QStringLiteral("ar-Raḥmān"));
 }
 
 // The copied spelling of every Name is Unicode's composed form, as Qt makes
@@ -533,9 +545,9 @@ TEST_F(ResultsFormTest, TheTextSaysTheNamesAScreenReaderReads) {
     EXPECT_EQ(lines[0], QStringLiteral("66"));
     bool pairSeen = false;
     for (int i = 1; i <= found.MatchCount; ++i) {
-        QString names = Vowelled(SpokenName(form->NamePic(i)));
+        QString names = Copied(SpokenName(form->NamePic(i)));
         if (form->NamePic1(i) && form->NamePic1(i)->isVisibleTo(form)) {
-            names += QLatin1Char(' ') + Vowelled(SpokenName(form->NamePic1(i)));
+            names += QLatin1Char(' ') + Copied(SpokenName(form->NamePic1(i)));
             pairSeen = true;
         }
         EXPECT_EQ(lines[i], QStringLiteral("(%1 ").arg(i) + names);
@@ -573,7 +585,49 @@ TEST_F(ResultsFormTest, RowsLaidOutAnewAreTheRowsCopied) {
     form->CodeL()->setText(QStringLiteral("30"));
     CopyWithCtrlC();
     EXPECT_EQ(CopiedLines(),
-              (QStringList{QStringLiteral("30"), QStringLiteral("(1 ") + Vowelled(4)}));
+              (QStringList{QStringLiteral("30"), QStringLiteral("(1 ") + Copied(4)}));
+}
+
+// ------------------------------------------------------------ meanings
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Hovering a Name shows what it means: the Urdu first, then how the Name is
+// said and its English.
+void ExpectExplains(const QWidget* picture, int n) {
+    const tt::assets::NameMeaning meaning = tt::assets::MeaningOf(n);
+    const QString tip = picture->toolTip();
+    const qsizetype urdu = tip.indexOf(Utf8(meaning.urdu));
+    const qsizetype said = tip.indexOf(Utf8(meaning.transliteration));
+    const qsizetype english = tip.indexOf(Utf8(meaning.english));
+    EXPECT_NE(urdu, -1) << "Name " << n << ": " << tip.toStdString();
+    EXPECT_LT(urdu, said) << "Name " << n;
+    EXPECT_LT(said, english) << "Name " << n;
+}
+
+TEST_F(ResultsFormTest, EachNamePictureExplainsItsNameInItsTooltip) {
+    Open(Listing({"21:22", "141", "122", "6:132"}));
+    ExpectExplains(form->NamePic(1), 21);
+    ExpectExplains(form->NamePic1(1), 22);
+    ExpectExplains(form->NamePic(2), 141);
+    ExpectExplains(form->NamePic(3), 122);
+    ExpectExplains(form->NamePic(4), 6);
+    ExpectExplains(form->NamePic1(4), 132);
+    // Shown over the results while the user composes in the main window.
+    EXPECT_TRUE(form->testAttribute(Qt::WA_AlwaysShowToolTips));
+}
+
+// A row reused by a later search explains its new Name; a number without a
+// Name leaves no earlier meaning behind.
+TEST_F(ResultsFormTest, ARowLaidOutAnewExplainsItsNewName) {
+    NameSearch search = Listing({"2:3", "93"});
+    Open(search);
+    search = Listing({"141", "147"});
+    form->LoadRows();
+    ExpectExplains(form->NamePic(1), 141);
+    EXPECT_TRUE(form->NamePic(2)->toolTip().isEmpty());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -296,6 +297,28 @@ TEST(WorkedExample, PairIsTheSearchsFirstPairAndAddsUpToTheSum) {
 TEST(WorkedExample, AValueWithoutAPairHasNone) {
     const int alif[] = {0}; // value 1: no two Names add up to it
     EXPECT_FALSE(tt::painter::exampleFor(alif).hasPair());
+}
+
+// The booklet's own sample, as section 4 writes it: the page explains no rule
+// of hamza, so its two Names must be written without one (دائم and قائم carry
+// an ئ that counts nothing, رؤف a ؤ that counts as و).
+TEST(WorkedExample, TheBookletsSampleShowsTwoNamesWithoutHamza) {
+    QFile text(QStringLiteral(TT_SOURCE_DIR "/assets/booklet/section4.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::vector<int> keys;
+    for (const QString& line : QString::fromUtf8(text.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("@example ")))
+            for (const QString& key : line.mid(9).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                keys.push_back(key.toInt());
+    }
+    ASSERT_FALSE(keys.empty());
+    const tt::painter::WorkedExample example = tt::painter::exampleFor(keys);
+    ASSERT_TRUE(example.hasPair());
+    for (const int n : {example.firstName, example.secondName}) {
+        const QString name = QString::fromUtf8(tt::Names()[static_cast<std::size_t>(n - 1)].arabic);
+        for (const char16_t hamza : {u'\u0621', u'\u0623', u'\u0624', u'\u0625', u'\u0626'})
+            EXPECT_FALSE(name.contains(QChar(hamza))) << "Name " << n;
+    }
 }
 
 TEST(WorkedExample, RejectsKeysOutsideTheKeyboard) {
