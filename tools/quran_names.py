@@ -391,13 +391,23 @@ def read_fixture(path):
     return rows
 
 
+def urdu_final_yeh(name, quran_stem_sounds):
+    """Urdu writes an Arabic final hamza after kasra as a long ی (قاری for
+    قارئ), and so do the Names باری and مبدی, as the Names table counts them:
+    the Quran's final i' reads as the Name's long i, which the stem leaves
+    out."""
+    if quran_stem_sounds is None or not name.endswith("\u06CC"):
+        return quran_stem_sounds
+    return quran_stem_sounds[:-2] if quran_stem_sounds.endswith("i'") else quran_stem_sounds
+
+
 def contradictions(names, rows):
     """One message for each listed occurrence whose vowelling the Name's
     picture contradicts, or whose word does not spell the Name at all."""
     found = []
     for number, ref, word in rows:
         name = names[number - 1]
-        theirs = quran_stem(word, name)
+        theirs = urdu_final_yeh(name, quran_stem(word, name))
         ours = name_stem(name)
         if theirs != ours:
             found.append(f"Name {number} {name} reads {ours}, the Quran at {ref} "

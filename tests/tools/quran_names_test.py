@@ -19,6 +19,7 @@ class SameVowelling(unittest.TestCase):
         ("رَحِیمُ", "ٱلرَّحِيمِ"),            # article over a sun letter, genitive
         ("مُؤْمِنُ", "ٱلۡمُؤۡمِنُ"),           # combining hamza over the table's و
         ("بَارِیٔ" + "ُ", "ٱلۡبَارِئُ"),      # hamza on the Urdu ی
+        ("بَارِی", "ٱلۡبَارِئُ"),              # Urdu's long ی for a final hamza
         ("خَالِقُ", "ٱلۡخَٰلِقُ"),             # dagger alif for the written alif
         ("رَحْمٰنُ", "ٱلرَّحۡمَٰنُ"),          # dagger alif on both sides
         ("مُجِیبُ", "مُّجِيبٞ"),               # shadda joining it to the word before, tanwin
@@ -50,7 +51,9 @@ class Contradictions(unittest.TestCase):
     CASES = [
         ("مُومِنُ", "ٱلۡمُؤۡمِنُ"),            # no hamza: mumin
         ("مُوَخِّرُ", "مُؤَخِّرُ"),            # muwakhkhir
-        ("بَارِی", "ٱلۡبَارِئُ"),              # no final hamza
+        ("بَارِ", "ٱلۡبَارِئُ"),               # no final hamza, no ی
+        ("بَارُ", "ٱلۡبَارِئُ"),               # no final hamza, another vowel
+        ("مُؤْمِی", "ٱلۡمُؤۡمِنُ"),            # the long ی rule is for a final hamza only
         ("رَؤُفُ", "لَرَءُوفٞ"),               # short u
         ("رَحَیمُ", "ٱلرَّحِيمِ"),             # wrong vowel
                 ("جَبَارُ", "ٱلۡجَبَّارُ"),             # shadda missing
