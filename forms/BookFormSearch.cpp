@@ -65,10 +65,7 @@ void BookForm::showResults() {
         takeKeysFrom(results_);
     }
     results_->showWindow();
-    const int value = strip_.name().NameValue();
-    results_->CodeL()->setText(QString::number(value));
-    describeValue(results_->CodeL(), value);
-    results_->setSearchedName(strip_.text());
+    results_->setSearched(strip_.text(), strip_.name().NameValue());
 }
 
 } // namespace tt::forms

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/numerology.h"
+#include "forms/KeptPage.h"
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
@@ -35,14 +36,13 @@ public:
     // main window takes the others, which act on the name.
     static bool ownsKey(const QKeyEvent& event);
 
-    // The name the rows were found for, joined as written, for the kept page.
-    void setSearchedName(const QString& name);
+    // The name the rows were found for, joined as written, and its value,
+    // which the page shows beside its equals sign.
+    void setSearched(const QString& name, int value);
 
-    // The page as the window shows it, at twice its size for paper: the value,
-    // the numbers and the Names printed on it from the sharper pictures.
-    QImage PrintedPage() const;
-    // The page to keep as a picture: the name and its value above the page,
-    // on white, the page at twice its size.
+    // What the rows show, as the user keeps them.
+    KeptNames Kept() const;
+    // The kept page as a picture, on white, at twice the page's size.
     QImage SheetPicture() const;
     // Writes the page as a one-page PDF on the locale's paper.
     bool WritePdf(QIODevice& file) const;
@@ -85,9 +85,7 @@ private:
     // Where a save dialog starts: the folder, and a name made of the value.
     QString SuggestedPath(QStandardPaths::StandardLocation folder, const char* suffix) const;
     void ReportSaveFailure(const QString& path, const QString& reason);
-    // The name with its value, read right to left: "name = value".
-    QString Heading() const;
-    // Lays the heading and the page out in area, as large as they fit.
+    // Lays the kept page out in area, as large as it fits.
     void PaintSheet(QPainter& painter, const QRectF& area) const;
     // Gives Hpic Name picture k; a number without a picture leaves Hpic as it was.
     void TakeName(int k);
@@ -117,6 +115,7 @@ private:
     std::vector<RowNames> rows_; // the rows shown, in order
     int hpicName_ = 0;           // the Name whose picture Hpic holds
     QString searchedName_;
+    int searchedValue_ = 0;
     bool placed_ = false;
     bool closing_ = false;
 };

@@ -1,9 +1,10 @@
 // Keeping the Names: the results window's context menu copies them, saves the
-// page as a picture or a PDF, or prints it. The kept page carries the name
-// and its value above the results page, drawn from the pictures painted at
-// twice their size so that paper shows them sharp.
+// page as a picture or a PDF, or prints it. The kept page is drawn from the
+// search's result (KeptPage), not from the window's controls.
 #include "assets/identity.h"
 #include "assets/texts.h"
+#include "forms/Accessibility.h"
+#include "forms/KeptPage.h"
 #include "forms/ResultsForm.h"
 
 #include "platform/output.h"
@@ -12,30 +13,26 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QTextOption>
-#include <algorithm>
 
 namespace tt::forms {
 
 namespace {
 
-constexpr int PaperScale = 2;          // the sharper pictures' pixels per pixel
-constexpr double HeadingShare = 0.18;  // the heading's height, of the page's width
-constexpr double NameSizeShare = 0.07; // the heading's letters, of the page's width
-constexpr double WidestHeading = 0.94; // of the page's width; a longer name is set smaller
-constexpr int PictureMargin = 48;      // white around the page kept as a picture
+constexpr qreal PictureScale = 2; // the kept picture's pixels to a pixel of the page
+constexpr int PictureMargin = 48; // white around the page kept as a picture
 constexpr double PaperMarginMm = 15;
-const QColor Ink(0x1B, 0x1B, 0x1B);
 
 } // namespace
 
-void ResultsForm::setSearchedName(const QString& name) {
+void ResultsForm::setSearched(const QString& name, int value) {
     searchedName_ = name;
+    searchedValue_ = value;
+    CodeL()->setText(QString::number(value));
+    describeValue(CodeL(), value);
 }
 
 // The menu does not hold the program in a loop of its own: it goes, like any
@@ -56,86 +53,19 @@ void ResultsForm::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-QImage ResultsForm::PrintedPage() const {
-    QImage page = platform::pictureAtTwice("ResultsForm").convertToFormat(QImage::Format_RGB32);
-    if (page.isNull())
-        return page;
-    QPainter painter(&page);
-    // Each Name is printed as on screen: black lettering ANDed onto the page.
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    const platform::ImageList names("AllPic");
-    auto print = [&](const QWidget* box, int name) {
-        if (!box || name == 0 || !box->isVisibleTo(BPic()))
-            return;
-        const QImage sharp = platform::pictureAtTwice(names.id(name));
-        painter.drawImage(box->mapTo(BPic(), QPoint()) * PaperScale,
-                          sharp.convertToFormat(QImage::Format_RGB32));
-    };
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const int i = static_cast<int>(r) + 1;
-        print(NamePic(i), rows_[r].firstShown);
-        print(NamePic1(i), rows_[r].secondShown);
-    }
-    // The value and the numbers in their own fonts, drawn at the larger size.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(PaperScale, PaperScale);
-    std::vector<QLabel*> labels{CodeL()};
-    for (int i = 1; i <= static_cast<int>(rows_.size()); ++i)
-        labels.push_back(IndxL(i));
-    for (QLabel* label : labels)
-        if (label && label->isVisibleTo(BPic()))
-            label->render(&painter, label->mapTo(BPic(), QPoint()), QRegion(),
-                          QWidget::DrawChildren);
-    return page;
-}
-
-QString ResultsForm::Heading() const {
-    const QString value = CodeL()->text();
-    return searchedName_.isEmpty() ? value : searchedName_ + QStringLiteral(" = ") + value;
+KeptNames ResultsForm::Kept() const {
+    KeptNames kept{searchedName_, searchedValue_, {}};
+    for (const RowNames& row : rows_)
+        kept.rows.push_back({row.first, row.second, row.second != 0});
+    return kept;
 }
 
 void ResultsForm::PaintSheet(QPainter& painter, const QRectF& area) const {
-    const QImage page = PrintedPage();
-    if (page.isNull())
-        return;
-    const double pageShare = double(page.height()) / page.width();
-    const double width = std::min(area.width(), area.height() / (HeadingShare + pageShare));
-    const double left = area.left() + (area.width() - width) / 2;
-    // Whole units, so a page drawn at its own size is copied pixel for pixel.
-    const double headingHeight = std::round(width * HeadingShare);
-    const QRectF heading(left, area.top(), width, headingHeight);
-    const QRectF pageArea(left, heading.bottom(), width, width * pageShare);
-
-    // The labels' face: its Arabic letters map back to text in a PDF, as
-    // presentation forms, where a Naskh face's own shapes would be lost.
-    QFont font = platform::labelFont(12, false);
-    font.setPixelSize(std::max(1, int(width * NameSizeShare)));
-    const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(Heading());
-    if (advance > width * WidestHeading)
-        font.setPixelSize(std::max(1, int(font.pixelSize() * width * WidestHeading / advance)));
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(Ink);
-    QTextOption centred(Qt::AlignCenter);
-    centred.setTextDirection(Qt::RightToLeft);
-    painter.drawText(heading, Heading(), centred);
-    painter.restore();
-
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pageArea, page);
+    KeptPage(Kept()).paint(painter, area);
 }
 
 QImage ResultsForm::SheetPicture() const {
-    const QSize page = BPic()->size() * PaperScale;
-    const int heading = int(std::round(page.width() * HeadingShare));
-    QImage sheet(page.width() + 2 * PictureMargin, heading + page.height() + 2 * PictureMargin,
-                 QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    PaintSheet(painter,
-               sheet.rect().adjusted(PictureMargin, PictureMargin, -PictureMargin, -PictureMargin));
-    return sheet;
+    return KeptPage(Kept()).picture(PictureScale, PictureMargin);
 }
 
 bool ResultsForm::WritePdf(QIODevice& file) const {
@@ -143,7 +73,8 @@ bool ResultsForm::WritePdf(QIODevice& file) const {
     pdf.setPageSize(platform::localePaper());
     pdf.setPageMargins(QMarginsF(PaperMarginMm, PaperMarginMm, PaperMarginMm, PaperMarginMm),
                        QPageLayout::Millimeter);
-    pdf.setTitle(QString::fromUtf8(assets::ProgramTitle) + QStringLiteral(": ") + Heading());
+    pdf.setTitle(QString::fromUtf8(assets::ProgramTitle) + QStringLiteral(": ") + searchedName_ +
+                 QStringLiteral(" = ") + QString::number(searchedValue_));
     pdf.setCreator(QString::fromUtf8(assets::ProgramTitle));
     QPainter painter;
     if (!painter.begin(&pdf))
@@ -159,7 +90,8 @@ QString ResultsForm::SuggestedPath(QStandardPaths::StandardLocation folder,
     if (place.isEmpty() || !QDir(place).exists())
         place = QDir::homePath();
     return QDir(place).filePath(
-        QString::fromUtf8(assets::KeptFileName).arg(CodeL()->text(), QString::fromLatin1(suffix)));
+        QString::fromUtf8(assets::KeptFileName)
+            .arg(QString::number(searchedValue_), QString::fromLatin1(suffix)));
 }
 
 void ResultsForm::ReportSaveFailure(const QString& path, const QString& reason) {
@@ -200,7 +132,7 @@ void ResultsForm::SaveAsPdf() {
 
 void ResultsForm::PrintNames() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Tallimar ") + CodeL()->text());
+    printer.setDocName(QStringLiteral("Tallimar ") + QString::number(searchedValue_));
     printer.setCreator(QString::fromUtf8(assets::ProgramTitle));
     // Without a printer Qt prints to a PDF file: on the locale's paper too,
     // and where a saved PDF would go, not into the folder the program was

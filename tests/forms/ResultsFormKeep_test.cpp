@@ -3,10 +3,13 @@
 // the name, its value and the rows at twice the window's size; a save that
 // fails leaves no file and says why.
 #include "assets/catalogue.h"
+#include "assets/name_meanings.h"
 #include "core/numerology.h"
 #include "fake_services.h"
+#include "forms/KeptPage.h"
 #include "forms/ResultsForm.h"
 #include "platform/output.h"
+#include "platform/pictures.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,8 +120,7 @@ protected:
         search = Listing({"1", "2:3", "12"});
         form = new ResultsForm(search);
         form->showWindow();
-        form->CodeL()->setText(QStringLiteral("53"));
-        form->setSearchedName(Ahmad);
+        form->setSearched(Ahmad, 53);
     }
     void TearDown() override {
         delete form;
@@ -182,58 +184,60 @@ TEST_F(KeepNames, CopyFromTheMenuCopiesAsCtrlCDoes) {
 
 // The page at twice its size: the sharper page with each row's sharper Name
 // ANDed onto it at twice the row's place, as the window prints the smaller ones.
-struct Shown {
-    QWidget* box;
-    int name;
-};
+// Pixels darker than mid grey in a part of a picture.
+int InkIn(const QImage& image, const QRect& part) {
+    int ink = 0;
+    const QRect inside = part.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
 
-// The printed page at twice the size: the sharper page with each row's
-// sharper Name ANDed onto it at twice the row's place, as the window prints
-// the smaller ones.
-void ExpectPrinted(const ResultsForm& form, const std::vector<Shown>& shown) {
-    const QImage printed = form.PrintedPage();
-    ASSERT_EQ(printed.size(), form.BPic()->size() * 2);
-    const QImage page =
-        tt::platform::pictureAtTwice("ResultsForm").convertToFormat(QImage::Format_RGB32);
-    for (const Shown& s : shown) {
-        SCOPED_TRACE(testing::Message() << "Name " << s.name);
-        const QImage name = tt::platform::pictureAtTwice(tt::assets::PictureId("AllPic", s.name))
-                                .convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(name.size(), s.box->size() * 2);
-        const QPoint at = s.box->mapTo(form.BPic(), QPoint()) * 2;
-        int black = 0;
-        for (int y = 0; y < name.height(); ++y)
-            for (int x = 0; x < name.width(); ++x) {
-                const QRgb expected =
-                    (name.pixel(x, y) & page.pixel(at + QPoint(x, y))) | 0xFF000000;
-                ASSERT_EQ(printed.pixel(at + QPoint(x, y)), expected) << x << "," << y;
-                black += qGray(expected) < 40;
-            }
-        EXPECT_GT(black, 20);
+// The kept page is the search's result: the rows the window was given, the
+// name and its value, whatever the window's controls happen to show.
+TEST_F(KeepNames, TheKeptPageIsTheResultNotTheWidgets) {
+    const tt::forms::KeptNames kept = form->Kept();
+    EXPECT_EQ(kept.name, Ahmad);
+    EXPECT_EQ(kept.value, 53);
+    EXPECT_EQ(kept.rows, search.Matches());
+    const QImage before = form->SheetPicture();
+    form->NamePic(2)->hide();
+    form->CodeL()->setText(QStringLiteral("999"));
+    EXPECT_EQ(form->SheetPicture(), before);
+}
+
+// The ink of a part of a picture: each pixel's darkness, black counting 1.
+double InkMass(const QImage& image, const QRect& part) {
+    double ink = 0;
+    const QRect inside = part.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ink += (255 - qGray(image.pixel(x, y))) / 255.0;
+    return ink;
+}
+
+// Each Name on the page is its picture's lettering, drawn from outlines: at a
+// pixel a unit it lays down the ink of the picture, where the picture stands
+// on the results page, and at three pixels a unit nine times as much.
+TEST(KeptPage, DrawsEachNameFromOutlinesThatMatchItsPicture) {
+    for (int n = 1; n <= tt::NameTotal; ++n) {
+        SCOPED_TRACE(testing::Message() << "Name " << n);
+        const QImage picture = tt::platform::Picture(tt::assets::PictureId("AllPic", n)).toImage();
+        const tt::forms::KeptPage page({Ahmad, 53, {{n, 0, false}}});
+        const double pictureInk = InkMass(picture, picture.rect());
+        ASSERT_GT(pictureInk, 50);
+        // The row's Name stands left of 396, below the heading's rule.
+        const QRect row(396 - picture.width(), 80, picture.width(), picture.height());
+        EXPECT_NEAR(InkMass(page.picture(1, 0), row), pictureInk, pictureInk * 0.03);
+        if (n % 20 == 1) {
+            EXPECT_NEAR(InkMass(page.picture(3, 0), QRect(row.topLeft() * 3, row.size() * 3)),
+                        9 * pictureInk, 9 * pictureInk * 0.05);
+        }
     }
-    // The value is written on the page, left of its equals sign.
-    const QRect value(form.CodeL()->mapTo(form.BPic(), QPoint()) * 2, form.CodeL()->size() * 2);
-    EXPECT_NE(printed.copy(value), page.copy(value));
 }
 
-TEST_F(KeepNames, ThePrintedPageIsTheWindowsPageAtTwiceItsSize) {
-    ExpectPrinted(*form, {{form->NamePic(1), 1},
-                          {form->NamePic(2), 2},
-                          {form->NamePic1(2), 3},
-                          {form->NamePic(3), 12}});
-}
-
-// A number without a picture shows the Name before it again, on the window
-// and so on paper.
-TEST_F(KeepNames, ARowWithoutItsPictureIsPrintedAsTheWindowShowsIt) {
-    delete form;
-    search = Listing({"5", "200"});
-    form = new ResultsForm(search);
-    form->CodeL()->setText(QStringLiteral("53"));
-    ExpectPrinted(*form, {{form->NamePic(1), 5}, {form->NamePic(2), 5}});
-}
-
-TEST_F(KeepNames, SavesThePageAsAPictureWithTheNameAbove) {
+TEST_F(KeepNames, SavesThePageAsAPictureAtTwiceThePagesSize) {
     fake.savePaths.push_back(Path(QStringLiteral("names.png")));
     ChooseFromMenu(QStringLiteral("Save as picture\u2026"));
     ASSERT_EQ(fake.saveQuestions.size(), 1u);
@@ -243,19 +247,11 @@ TEST_F(KeepNames, SavesThePageAsAPictureWithTheNameAbove) {
 
     const QImage saved(Path(QStringLiteral("names.png")), "PNG");
     ASSERT_FALSE(saved.isNull());
-    // Margins of 48, a heading of 0.18 of the page's width, the page at 814 x 1178.
-    EXPECT_EQ(saved.size(), QSize(814 + 96, 147 + 1178 + 96));
-    const QImage page = form->PrintedPage();
-    EXPECT_EQ(
-        saved.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(48, 48 + 147), page.size())),
-        page);
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), form->SheetPicture());
+    const QSizeF page = tt::forms::KeptPage(form->Kept()).size();
+    EXPECT_EQ(saved.size(), (page * 2).toSize() + QSize(96, 96));
     // The heading carries ink: the name and its value.
-    const QImage heading = saved.copy(48, 48, 814, 147);
-    int ink = 0;
-    for (int y = 0; y < heading.height(); ++y)
-        for (int x = 0; x < heading.width(); ++x)
-            ink += qGray(heading.pixel(x, y)) < 100;
-    EXPECT_GT(ink, 500);
+    EXPECT_GT(InkIn(saved, QRect(48, 48, saved.width() - 96, 120)), 500);
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("names.png")});
 }
 
@@ -277,6 +273,15 @@ TEST_F(KeepNames, SavesOnePdfPageThatCarriesTheNameAndItsValue) {
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(Ahmad)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("53"))) << text.toStdString();
+    // Each Name's meaning is written under its row, found by its transliteration.
+    for (int n : {1, 2, 3, 12})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(tt::assets::MeaningOf(n).transliteration)))
+            << "Name " << n << " in " << text.toStdString();
+    // Nothing on the page is a picture: the Names are outlines, sharp at any
+    // printer's resolution (pdfimages lists only its two heading lines).
+    const QStringList images = Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                   .split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(images.size(), 2) << images.join('\n').toStdString();
 #endif
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("names.pdf")});
 }
@@ -363,11 +368,11 @@ TEST_F(KeepNames, ALongNameFitsAcrossThePage) {
         longName += QString::fromUtf8(
             tt::Letters()[static_cast<std::size_t>(i)].arabic.data(),
             static_cast<qsizetype>(tt::Letters()[static_cast<std::size_t>(i)].arabic.size()));
-    form->setSearchedName(longName);
+    form->setSearched(longName, 5995);
     const QImage sheet = form->SheetPicture();
     // Ink lies only within the page's width, not in the margins beside it.
     int inkLeft = sheet.width(), inkRight = -1;
-    for (int y = 48; y < 48 + 147; ++y)
+    for (int y = 48; y < 48 + 120; ++y)
         for (int x = 0; x < sheet.width(); ++x)
             if (qGray(sheet.pixel(x, y)) < 128) {
                 inkLeft = std::min(inkLeft, x);
@@ -375,11 +380,7 @@ TEST_F(KeepNames, ALongNameFitsAcrossThePage) {
             }
     ASSERT_GE(inkRight, 0) << "no heading drawn";
     EXPECT_GE(inkLeft, 48);
-    EXPECT_LT(inkRight, 48 + 814);
-    // The page below is untouched by the heading.
-    EXPECT_EQ(sheet.convertToFormat(QImage::Format_RGB32)
-                  .copy(QRect(QPoint(48, 48 + 147), QSize(814, 1178))),
-              form->PrintedPage());
+    EXPECT_LT(inkRight, sheet.width() - 48);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "tools/painter/name_lettering.h"
 #include "tools/painter/painter.h"
 #include "tools/painter/png_file.h"
+#include "tools/painter/print_outlines.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,6 +214,26 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
+// The outlines the kept page is printed from, beside the pictures and in the
+// same resources.
+bool writePrintOutlines(const QString& outDir, QByteArray& qrc) {
+    const QByteArray outlines = tt::painter::printOutlines([](int n) {
+        const CatalogueEntry* listed = tt::assets::FindPicture(tt::assets::PictureId("AllPic", n));
+        return QSize(listed->width, listed->height);
+    });
+    const QString alias = QStringLiteral("print/outlines.dat");
+    const QString path = outDir + QLatin1Char('/') + alias;
+    if (outlines.isEmpty() || !QDir().mkpath(QFileInfo(path).path()) ||
+        !writeIfChanged(path, outlines)) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    qrc += QStringLiteral("  <file alias=\"%1\">%2</file>\n")
+               .arg(alias, QFileInfo(path).absoluteFilePath())
+               .toUtf8();
+    return true;
+}
+
 bool writePictures(const std::vector<Painted>& painted, const QString& outDir) {
     if (!QDir().mkpath(outDir + QStringLiteral("/pics"))) {
         fail(QStringLiteral("cannot create %1/pics").arg(outDir));
@@ -236,6 +257,9 @@ bool writePictures(const std::vector<Painted>& painted, const QString& outDir) {
                        .arg(alias, QFileInfo(path).absoluteFilePath())
                        .toUtf8();
         }
+    }
+    if (!writePrintOutlines(outDir, qrc)) {
+        return false;
     }
     qrc += "</qresource>\n</RCC>\n";
     // Always rewritten: the resource compiler watches only this file, so its

@@ -179,6 +179,17 @@ NameLettering letterName(const NameFace& face, int number, QSize size) {
     return lettering;
 }
 
+SetText setInNameFace(const QString& text) {
+    const QRawFont raw = rawFontOf(Faces[0]);
+    if (!raw.isValid())
+        return {};
+    const ShapedText shaped = Shaper(raw, "ar").shape(text);
+    const qreal scale = NameWritingSize / OutlinePixelSize;
+    const QTransform t = QTransform::fromScale(scale, scale);
+    return {t.map(shaped.letters), t.map(shaped.marks), shaped.advance * scale,
+            Faces[0].thickening * NameWritingSize};
+}
+
 QImage paintNameIn(const NameFace& face, int number, QSize size, int scale) {
     const NameLettering lettering = letterName(face, number, size);
     if (lettering.letters.isEmpty()) {

@@ -62,6 +62,18 @@ struct NameLettering {
 // Empty paths when the face's file cannot be read.
 NameLettering letterName(const NameFace& face, int number, QSize size);
 
+// Text set in the chosen face at the common writing size, as the Names are:
+// the baseline at y = 0, the pen from x = 0 to the advance. The kept page
+// sets the user's name from letters set so; empty paths when the face's file
+// cannot be read.
+struct SetText {
+    QPainterPath letters;
+    QPainterPath marks;
+    qreal advance = 0;
+    qreal pen = 0;
+};
+SetText setInNameFace(const QString& text);
+
 // The picture of Name number in the face at the size and scale (1 or 2);
 // null when the face's file cannot be read.
 QImage paintNameIn(const NameFace& face, int number, QSize size, int scale);
