@@ -2,6 +2,7 @@
 
 #include "assets/designs.h"
 #include "assets/guidance.h"
+#include "core/typing.h"
 
 namespace tt::forms {
 
@@ -18,6 +19,42 @@ void markClickable(QWidget* window, const platform::Controls& controls,
             target->setToolTip(
                 bilingual(QString::fromUtf8(entry.tip.data(), std::ssize(entry.tip))));
     }
+}
+
+namespace {
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), std::ssize(utf8));
+}
+
+// The other letters typed or pasted as key k, in the order the table keeps.
+QString otherLetters(const Letter& letter) {
+    QStringList others;
+    for (const TypedLetter& t : TypedLetters()) {
+        const QString c = QString::fromUcs4(&t.character, 1);
+        if (t.keyIndex == letter.keyIndex && c != text(letter.arabic))
+            others << c;
+    }
+    return others.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString keyTip(int k) {
+    const Letter& letter = Letters()[static_cast<std::size_t>(k)];
+    const QString others = otherLetters(letter);
+    const QString value = QString::number(FindNo(letter.number));
+    QString english = text(letter.name);
+    english[0] = english[0].toUpper();
+    const QString format = text(others.isEmpty() ? assets::KeyTip : assets::KeyTipAlso);
+    // Each line names the letter in its own language.
+    const auto line = [&](int n, const QString& name) {
+        QString filled =
+            format.section(QLatin1Char('\n'), n, n).arg(name, text(letter.arabic), value);
+        return others.isEmpty() ? filled : filled.arg(others);
+    };
+    return line(0, text(assets::LetterNamesUrdu[static_cast<std::size_t>(k)])) + QLatin1Char('\n') +
+           line(1, english);
 }
 
 QString bilingual(const QString& urduThenEnglish, int urduPoints, int englishPoints,

@@ -13,6 +13,10 @@ namespace tt::forms {
 void markClickable(QWidget* window, const platform::Controls& controls,
                    std::string_view windowName);
 
+// Letter key k's tooltip, in Urdu then English: the letter's name, its value
+// and every other letter that types it (core/typing).
+QString keyTip(int k);
+
 // An empty label in the look of the results window's value line, for the
 // name's value wherever else it is shown.
 QLabel* makeValueLabel(QWidget* parent);

@@ -36,9 +36,10 @@ void addList(std::vector<std::string>& ids, std::string_view list, int first, in
 // Every picture some window takes by id.
 std::vector<std::string> idsTheWindowsUse() {
     std::vector<std::string> ids = {
-        "BookForm", "Icon",         "MovLeft", "MovRight", "MovUp",       "MovDown",  "AapKaNaam",
-        "FindBtn",  "FindBtnP",     "picFind", "Pictures", "Logo",        "Aboutfrm", "AllahImg",
-        "frmAbout", "frmAboutIcon", "NoAl/1",  "NoAl/2",   "ResultsForm", "PasteHint"};
+        "BookForm",    "Icon",      "MovLeft",      "MovRight",        "MovUp",    "MovDown",
+        "AapKaNaam",   "FindBtn",   "FindBtnP",     "picFind",         "Pictures", "Logo",
+        "Aboutfrm",    "AllahImg",  "frmAbout",     "frmAboutIcon",    "NoAl/1",   "NoAl/2",
+        "ResultsForm", "PasteHint", "FirstUseHint", "LiveValueCaption"};
     addList(ids, "CrossL", 1, 6);
     addList(ids, "OptList", 1, 10);
     addList(ids, "Digits", 0, 27);
