@@ -147,6 +147,35 @@ TEST(Pictures, AreOpaqueExceptTheIconsCorners) {
     EXPECT_EQ(qAlpha(icon.pixel(24, 4)), 255);
 }
 
+// The newcomer's words are whole inside their pictures: the edges are the
+// panel's light blue, so no letter is cut, and there is ink within. At
+// twice the pixels too.
+TEST(Pictures, TheNewcomersWordsAreWholeInTheirPictures) {
+    for (const char* id : {"FirstUseHint", "LiveValueCaption"}) {
+        for (const std::string& path :
+             {ResourcePath(id),
+              ResourcePath(id).substr(0, ResourcePath(id).size() - 4) + "@2x.png"}) {
+            const QImage image =
+                QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(image.isNull()) << path;
+            const QRgb ground = qRgb(0xB0, 0xDF, 0xFF);
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool edge =
+                        x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+                    const QRgb c = image.pixel(x, y);
+                    if (edge) {
+                        ASSERT_EQ(c, ground) << path << " cut at " << x << "," << y;
+                    }
+                    inked += qBlue(c) < 0xC0 && qRed(c) < 0x40;
+                }
+            }
+            EXPECT_GT(inked, image.width()) << path << " says nothing";
+        }
+    }
+}
+
 bool samePixels(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }

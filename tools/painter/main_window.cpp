@@ -388,7 +388,7 @@ qreal setParagraph(QPainter* p, const QString& text, const QFont& f, qreal lineS
     qreal bottom = top;
     for (const QPainterPath& line : lines) {
         const QRectF ink = line.boundingRect();
-        const qreal x = text.isRightToLeft() ? width - ink.width() : 0;
+        const qreal x = text.isRightToLeft() ? width - ink.right() : -ink.left();
         if (p)
             p->fillPath(line.translated(x, baseline), QColor(TextBlue));
         bottom = std::max(bottom, baseline + ink.bottom());
@@ -403,7 +403,9 @@ qreal setParagraph(QPainter* p, const QString& text, const QFont& f, qreal lineS
 QImage paintFirstUseHint(QSize size, int scale) {
     const QString urdu = fromUtf8(assets::FirstUseHintUrdu);
     const QString english = fromUtf8(assets::FirstUseHintEnglish);
-    const qreal width = size.width();
+    // A little room all round, for the ink that antialiasing spreads.
+    constexpr qreal Side = 3;
+    const qreal width = size.width() - 2 * Side;
     qreal urduPx = 22;
     const auto englishPx = [&urduPx] { return urduPx * 0.7; };
     const auto layOut = [&](QPainter* p) {
@@ -412,11 +414,12 @@ QImage paintFirstUseHint(QSize size, int scale) {
         const qreal urduEnd = setParagraph(p, urdu, u, urduPx * 2.1, width, 0);
         return setParagraph(p, english, e, englishPx() * 1.45, width, urduEnd + urduPx * 0.8);
     };
-    while (urduPx > 8 && layOut(nullptr) > size.height())
+    while (urduPx > 8 && layOut(nullptr) > size.height() - 2 * Side)
         urduPx -= 0.5;
     QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(Side, Side);
     layOut(&p);
     return image;
 }
