@@ -168,7 +168,7 @@ TEST(Pictures, TheNewcomersWordsAreWholeInTheirPictures) {
                     if (edge) {
                         ASSERT_EQ(c, ground) << path << " cut at " << x << "," << y;
                     }
-                    inked += qBlue(c) < 0xC0 && qRed(c) < 0x40;
+                    inked += qRed(c) < 0x40 && qGreen(c) < 0x60; // the lettering blue
                 }
             }
             EXPECT_GT(inked, image.width()) << path << " says nothing";
