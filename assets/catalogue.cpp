@@ -70,6 +70,10 @@ constexpr CatalogueEntry Pictures[] = {
     {"AapKaNaam", 85, 38},
     // Over the name strip, as large as it: the clipboard did not answer.
     {"PasteHint", 209, 51},
+    // On the empty booklet viewport, inside its margin, until a tab opens.
+    {"FirstUseHint", 273, 361},
+    // The word over the name's value, right of the find button.
+    {"LiveValueCaption", 76, 22},
     {"FindBtn", 128, 39},
     {"FindBtnP", 128, 39},
     {"picFind", 316, 409},

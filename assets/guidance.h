@@ -4,6 +4,7 @@
 // the name or value filled in.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -25,6 +26,17 @@ inline constexpr std::string_view FirstUseHintUrdu =
 inline constexpr std::string_view FirstUseHintEnglish =
     "To write your name, open the last tab, at the bottom, and choose the letters of "
     "your name. You can also type it on an Arabic or Urdu keyboard.";
+
+// Each letter key's tooltip: the letter's name (%1) and the letter (%2), its
+// value (%3), then, where the key takes other letters too, those (%4).
+inline constexpr std::string_view KeyTip = "%1 %2 — اعداد %3\n%1 %2 — value %3";
+inline constexpr std::string_view KeyTipAlso = "%1 %2 — اعداد %3، اسی میں شامل: %4\n"
+                                               "%1 %2 — value %3; also takes %4";
+// The letters' names as an Urdu reader calls them, in Abjad order (key index).
+inline constexpr std::array<std::string_view, 28> LetterNamesUrdu = {
+    "الف", "بے",  "جیم", "دال", "ہے",  "واؤ", "زے",   "حے",  "طوئے", "یے",
+    "کاف", "لام", "میم", "نون", "سین", "عین", "فے",   "صاد", "قاف",  "رے",
+    "شین", "تے",  "ثے",  "خے",  "ذال", "ضاد", "ظوئے", "غین"};
 
 // The strip's tooltip and description: the whole name, then its value.
 inline constexpr std::string_view StripTip = "آپ کا نام: %1 — اعداد %2\nYour name: %1 — value %2";

@@ -20,22 +20,28 @@ inline constexpr std::string_view DeleteQuestion = "Do you want to delete this c
 inline constexpr std::string_view InvalidPageFile = "Invalid file: %1\\Page%2.dll";
 inline constexpr std::string_view EndingText = "Ending the program ...";
 
-// The results window's context menu; & marks each entry's key.
-inline constexpr std::string_view MenuCopy = "&Copy";
-inline constexpr std::string_view MenuSavePicture = "Save as &picture\u2026";
-inline constexpr std::string_view MenuSavePdf = "Save as P&DF\u2026";
-inline constexpr std::string_view MenuPrint = "P&rint\u2026";
+// The results window's context menu: Urdu first, English beside it, as the
+// tooltips are; & marks each entry's key, in the English.
+inline constexpr std::string_view MenuCopy = "کاپی کریں — &Copy";
+inline constexpr std::string_view MenuSavePicture =
+    "تصویر کے طور پر محفوظ کریں — Save as &picture\u2026";
+inline constexpr std::string_view MenuSavePdf =
+    "پی ڈی ایف کے طور پر محفوظ کریں — Save as P&DF\u2026";
+inline constexpr std::string_view MenuPrint = "پرنٹ کریں — P&rint\u2026";
 
 // Keeping the Names: dialog titles, file kinds, the suggested file name
-// (%1 the value, %2 the file's ending) and the messages when it fails.
-inline constexpr std::string_view SavePictureTitle = "Save as picture";
-inline constexpr std::string_view SavePdfTitle = "Save as PDF";
+// (%1 the value, %2 the file's ending) and the messages when it fails, each
+// an Urdu paragraph over its English.
+inline constexpr std::string_view SavePictureTitle = "تصویر محفوظ کریں — Save as picture";
+inline constexpr std::string_view SavePdfTitle = "پی ڈی ایف محفوظ کریں — Save as PDF";
 inline constexpr std::string_view PictureFileKind = "PNG picture (*.png)";
 inline constexpr std::string_view PdfFileKind = "PDF document (*.pdf)";
 inline constexpr std::string_view KeptFileName = "Tallimar %1.%2";
 inline constexpr std::string_view SaveFailure =
+    "اسمائے حسنیٰ \u201C%1\u201D میں محفوظ نہیں ہو سکے۔ کچھ نہیں لکھا گیا۔\n\n"
     "The Names could not be saved to \u201C%1\u201D: %2.\nNothing was written.";
 inline constexpr std::string_view PrintFailure =
+    "اسمائے حسنیٰ پرنٹ نہیں ہو سکے: پرنٹر یا فائل \u201C%1\u201D کھل نہیں سکی۔\n\n"
     "The Names could not be printed: the printer or the file \u201C%1\u201D could not be opened.";
 
 } // namespace tt::assets

@@ -46,7 +46,11 @@ BookForm::BookForm()
     : controls_(build()), ui_(Ui::from(controls_)), booklet_(this, controls_),
       strip_(this, controls_), pointerSource_([] { return QCursor::pos(); }) {
     connectShell();
-    connect(&booklet_, &BookletViewer::sectionOpened, this, [this] { delete hint_.data(); });
+    // The hints speak of the empty panel and of the keyboard: a tab changes both.
+    connect(&booklet_, &BookletViewer::sectionOpened, this, [this] {
+        delete hint_.data();
+        delete latinHint_.data();
+    });
     connect(&booklet_, &BookletViewer::endingForError, this, [this] { ending_ = true; });
     connect(&strip_, &NameStrip::nameChanged, this, &BookForm::showValue);
     connect(&strip_, &NameStrip::searchRequested, this, &BookForm::runSearch);

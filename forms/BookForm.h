@@ -43,7 +43,7 @@ public:
     platform::IntervalTimer& Timer1() { return booklet_.Timer1(); }
     platform::IntervalTimer& Timer2() { return timer2_; }
     // The hint on the empty right panel, until a tab opens (nullptr after).
-    QLabel* firstUseHint() const { return hint_; }
+    platform::PictureBox* firstUseHint() const { return hint_; }
     // The word about Latin letters by the strip, while it shows (nullptr after).
     QLabel* latinLettersHint() const { return latinHint_; }
     // The name's value under the keyboard, shown while the name has letters.
@@ -101,6 +101,7 @@ private:
     // What shows a newcomer the way.
     void showFirstUseHint();
     void showValue();
+    QLabel* makeLiveValue();
     void sayArabicLetters();
     // The keyboard panel opens before anything arrives in the strip.
     void openKeyboard();
@@ -123,7 +124,7 @@ private:
     PointerSource pointerSource_;
     QPointer<NoAl> noAl_;
     QPointer<ResultsForm> results_;
-    QPointer<QLabel> hint_;
+    QPointer<platform::PictureBox> hint_;
     QPointer<QLabel> latinHint_;
     QLabel* liveValue_ = nullptr;
     bool saidArabicLetters_ = false;

@@ -6,6 +6,11 @@
 #include "forms/BookForm.h"
 #include "forms/Guidance.h"
 
+#include "platform/pictures.h"
+#include "platform/units.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 
 namespace tt::forms {
@@ -16,29 +21,43 @@ constexpr int HintMargin = 16;        // pixels around the hint in the empty pan
 constexpr int LatinHintShown = 12000; // milliseconds, long enough to read it twice
 // Below the last row of keys, right of the find button: no control is there.
 const QRect LiveValuePlace(236, 352, 76, 52);
-const char* const HintColour = "#1b3a8c"; // the blue of the panels' lettering
-constexpr int HintUrduPoints = 14;
-constexpr int HintEnglishPoints = 11;
+// The value's digits stand under the picture of its word.
+constexpr int CaptionHeight = 22;
+// The blue of the panels' lettering: 7.7 to 1 on the light blue, where the
+// results window's own value colour reaches only 2.3 to 1.
+const QColor ValueColour(0x1b, 0x3a, 0x8c);
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), std::ssize(utf8));
 }
 
+// Takes its widget away at the next press of a mouse button anywhere in the
+// program; the press itself goes on to where it was meant.
+class GoneAtNextClick : public QObject {
+public:
+    explicit GoneAtNextClick(QWidget* widget) : QObject(widget) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            parent()->deleteLater();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
-// Urdu first, then English. Naskh, not Nastaliq: Qt lays Nastaliq's
-// descending joins out over the next line. The panel is empty until a tab
-// opens, so the hint covers nothing.
+// Urdu first, then English, painted with the program's other captions. The
+// panel is empty until a tab opens, so the hint covers nothing.
 void BookForm::showFirstUseHint() {
     PictureBox* panel = ui_.Pictures;
-    auto* hint = new QLabel(panel);
-    hint->setTextFormat(Qt::RichText);
-    hint->setWordWrap(true);
-    hint->setAlignment(Qt::AlignTop);
-    hint->setText(bilingual(text(assets::FirstUseHintUrdu) + QLatin1Char('\n') +
-                                text(assets::FirstUseHintEnglish),
-                            HintUrduPoints, HintEnglishPoints, QLatin1String(HintColour)));
-    hint->setGeometry(panel->rect().adjusted(HintMargin, HintMargin, -HintMargin, -HintMargin));
+    auto* hint = new PictureBox(panel);
+    hint->setObjectName(QStringLiteral("firstUseHint"));
+    hint->setFits(true);
+    hint->setPicture(platform::Picture("FirstUseHint"));
+    platform::Move(hint, assets::Pixels{HintMargin}, assets::Pixels{HintMargin});
     hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     hint->setAccessibleName(text(assets::FirstUseHintEnglish));
     hint->setAccessibleDescription(text(assets::FirstUseHintUrdu));
@@ -46,17 +65,31 @@ void BookForm::showFirstUseHint() {
     hint_ = hint;
 }
 
+// The value's word is a picture over the digits, which keep the results
+// window's face but not its pale colour, too faint to read on the light blue.
+QLabel* BookForm::makeLiveValue() {
+    QLabel* label = makeValueLabel(strip_.keyboardPanel());
+    label->setGeometry(LiveValuePlace);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setContentsMargins(0, CaptionHeight, 0, 0);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ValueColour);
+    label->setPalette(palette);
+    auto* caption = new PictureBox(label);
+    caption->setObjectName(QStringLiteral("liveValueCaption"));
+    caption->setFits(true);
+    caption->setPicture(platform::Picture("LiveValueCaption"));
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
 // The value line under the keys and the strip's words follow every change of
 // the name; a screen reader hears the new value as the label's new name.
 void BookForm::showValue() {
     const int value = strip_.name().NameValue();
-    if (!liveValue_) {
-        liveValue_ = makeValueLabel(strip_.keyboardPanel());
-        liveValue_->setGeometry(LiveValuePlace);
-        liveValue_->setAlignment(Qt::AlignCenter);
-    }
-    liveValue_->setText(text(assets::LiveValueCaption) + QLatin1Char('\n') +
-                        QString::number(value));
+    if (!liveValue_)
+        liveValue_ = makeLiveValue();
+    liveValue_->setText(QString::number(value));
     liveValue_->setVisible(value > 0);
     describeValue(liveValue_, value);
 
@@ -73,6 +106,8 @@ void BookForm::showValue() {
 // Once a run: after that the user knows, and a tip at every key would nag.
 // It looks like a tooltip, but stays while the user goes on typing (a
 // tooltip goes at the next key); clicks pass through it to the keys below.
+// It lies over two rows of keys, so it goes at the next click, and with the
+// keyboard when a tab is clicked.
 void BookForm::sayArabicLetters() {
     if (saidArabicLetters_)
         return;
@@ -94,6 +129,7 @@ void BookForm::sayArabicLetters() {
     hint->setGeometry(below.x(), below.y(), width, hint->heightForWidth(width));
     hint->show();
     latinHint_ = hint;
+    new GoneAtNextClick(hint);
     QTimer::singleShot(LatinHintShown, hint, &QObject::deleteLater);
 }
 

@@ -24,8 +24,11 @@ void BookForm::acceptTyping() {
     setAttribute(Qt::WA_InputMethodEnabled);
 }
 
+// The booklet's keys scroll an open section; with the letters shown they do
+// nothing, as they never typed a letter.
 void BookForm::keyPressEvent(QKeyEvent* event) {
-    if (actOnKey(*event))
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((plain && booklet_.scrollByKey(event->key())) || actOnKey(*event))
         event->accept();
     else
         PictureBox::keyPressEvent(event);

@@ -6,6 +6,7 @@
 #include "platform/units.h"
 
 #include <QCoreApplication>
+#include <QWheelEvent>
 
 namespace tt::forms {
 
@@ -16,6 +17,12 @@ namespace {
 
 constexpr Pixels ScrollStep{20};   // per tick
 constexpr int ScrollInterval = 50; // milliseconds
+// A wheel's notch (120 eighths of a degree) scrolls three steps; a touchpad
+// sends a notch in finer pieces, which add up to steps as they come.
+constexpr int WheelPerStep = 120 / 3;
+// PageUp and PageDown: as many steps as fit the viewport, so the line at its
+// edge stays in view.
+constexpr int StepsPerPage = assets::bookform::ViewportHeight.value / ScrollStep.value;
 constexpr const char* Crlf = "\r\n";
 
 const platform::ImageList& OptList() {
@@ -32,7 +39,8 @@ BookletViewer::Ui BookletViewer::Ui::from(const platform::Controls& controls) {
                  controls.require<PictureBox>("Picture5")},
         .MovUp = controls.require<PictureBox>("MovUp"),
         .MovDown = controls.require<PictureBox>("MovDown"),
-        .picFind = controls.require<PictureBox>("picFind")};
+        .picFind = controls.require<PictureBox>("picFind"),
+        .Pictures = controls.require<PictureBox>("Pictures")};
     ui.Pic[0] = controls.require<PictureBox>("Pic", 0);
     return ui;
 }
@@ -62,11 +70,70 @@ void BookletViewer::connectArrows() {
         PictureBox* arrow = up ? ui_.MovUp : ui_.MovDown;
         connect(arrow, &PictureBox::mouseDown, this, [this, up] {
             scrollUp_ = up;
+            ticked_ = false;
             MovPage(true);
         });
-        connect(arrow, &PictureBox::mouseUp, this, [this] { MovPage(false); });
+        // A click shorter than the first tick still moves one step.
+        connect(arrow, &PictureBox::mouseUp, this, [this] {
+            MovPage(false);
+            if (!ticked_)
+                step(scrollUp_);
+            ticked_ = true;
+        });
+        arrow->installEventFilter(this);
     }
+    ui_.Pictures->installEventFilter(this);
+    page(0)->installEventFilter(this);
     connect(&timer1_, &platform::IntervalTimer::tick, this, &BookletViewer::Timer1Timer);
+}
+
+// The wheel over the viewport, a page or an arrow.
+bool BookletViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && sectionShown()) {
+        wheel(static_cast<QWheelEvent&>(*event).angleDelta().y());
+        event->accept();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Turned towards the reader (a positive delta), the wheel goes to the start.
+void BookletViewer::wheel(int delta) {
+    if ((delta > 0) != (wheelRest_ > 0))
+        wheelRest_ = 0; // turned back: the pieces of the other way are dropped
+    wheelRest_ += delta;
+    const int steps = wheelRest_ / WheelPerStep;
+    wheelRest_ -= steps * WheelPerStep;
+    for (int i = 0; i < std::abs(steps); ++i)
+        step(steps > 0);
+}
+
+bool BookletViewer::scrollByKey(int key) {
+    if (!sectionShown())
+        return false;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        step(key == Qt::Key_Up);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        for (int i = 0; i < StepsPerPage; ++i)
+            step(key == Qt::Key_PageUp);
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // Each step comes nearer the stop, where step() ends the loop.
+        while (step(key == Qt::Key_Home)) {
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BookletViewer::sectionShown() const {
+    return pageCount_ > 0 && !keyboardShown();
 }
 
 // Every tab comes here.
@@ -105,6 +172,7 @@ void BookletViewer::openFirstSection() {
         PictureBox* p = page(i);
         if (!p) {
             p = first->cloneHidden();
+            p->installEventFilter(this);
             ui_.Pic[static_cast<std::size_t>(i)] = p;
             controls_.add("Pic", i, p);
         }
@@ -153,34 +221,35 @@ void BookletViewer::releaseHiddenPages() {
 }
 
 void BookletViewer::Timer1Timer() {
-    if (pageCount_ < 1)
-        return;
-    if (scrollUp_) {
-        if (platform::Top(page(0)) >= Pixels{0}) {
-            ui_.MovUp->hide();
-            return;
-        }
-        scrollPages(ScrollStep);
-        if (ui_.MovDown->isHidden())
-            ui_.MovDown->show();
-        else
-            // Input runs here: the arrow's release may stop the scroll and a
-            // tab may lay out other pages; nothing below reads the pages.
-            // The scroll timer is not fired again inside its own tick.
-            platform::doEvents();
-        return;
-    }
-    const PictureBox* last = page(pageCount_ - 1);
-    if (platform::Top(last) <= -(platform::Height(last) - assets::bookform::ViewportHeight)) {
-        ui_.MovDown->hide();
-        return;
-    }
-    scrollPages(-ScrollStep);
-    if (ui_.MovUp->isHidden())
-        ui_.MovUp->show();
-    else
-        // As above: input may stop the scroll or change the pages here.
+    ticked_ = true;
+    const PictureBox* other = scrollUp_ ? ui_.MovDown : ui_.MovUp;
+    const bool otherShown = !other->isHidden();
+    if (step(scrollUp_) && otherShown)
+        // Input runs here: the arrow's release may stop the scroll and a
+        // tab may lay out other pages; nothing after it reads the pages.
+        // The scroll timer is not fired again inside its own tick.
         platform::doEvents();
+}
+
+// One step of 20 pixels, as a tick of a held arrow takes it: towards the
+// start until page box 0 is at the top, towards the end until the last
+// page's bottom is at or above the viewport's. At the stop the arrow of that
+// way hides and nothing moves (false); a move shows the other arrow.
+bool BookletViewer::step(bool up) {
+    if (pageCount_ < 1)
+        return false;
+    PictureBox* arrow = up ? ui_.MovUp : ui_.MovDown;
+    const PictureBox* last = page(pageCount_ - 1);
+    const bool atStop =
+        up ? platform::Top(page(0)) >= Pixels{0}
+           : platform::Top(last) <= -(platform::Height(last) - assets::bookform::ViewportHeight);
+    if (atStop) {
+        arrow->hide();
+        return false;
+    }
+    scrollPages(up ? ScrollStep : -ScrollStep);
+    (up ? ui_.MovDown : ui_.MovUp)->show();
+    return true;
 }
 
 // The pages move together, so their stack stays closed.

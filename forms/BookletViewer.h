@@ -24,6 +24,9 @@ public:
     // Opens the keyboard panel, as a click on its tab does.
     void showKeyboard();
     bool keyboardShown() const { return !ui_.picFind->isHidden(); }
+    // Up, Down, PageUp, PageDown, Home and End scroll the open section; false
+    // for another key or when no section shows.
+    bool scrollByKey(int key);
     // Stops a scroll, as the release of its arrow does.
     void stopScrolling() { timer1_.setInterval(0); }
 
@@ -38,6 +41,10 @@ signals:
     // A page could not be loaded: the program says why and ends.
     void endingForError();
 
+protected:
+    // The wheel over the viewport, its pages or the arrows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static constexpr int FirstSectionPages = 7;
 
@@ -47,6 +54,7 @@ private:
         platform::PictureBox* MovUp = nullptr;
         platform::PictureBox* MovDown = nullptr;
         platform::PictureBox* picFind = nullptr;
+        platform::PictureBox* Pictures = nullptr;
         // Page 0 is designed; the others are made when a section needs them.
         std::array<platform::PictureBox*, FirstSectionPages> Pic{};
     };
@@ -62,6 +70,9 @@ private:
     void openSingleSection(platform::PictureBox* tab, int highlighted, int page, bool longPage);
     void releaseHiddenPages();
     void Timer1Timer();
+    bool step(bool up);
+    void wheel(int delta);
+    bool sectionShown() const;
     void scrollPages(assets::Pixels step);
     bool givePage(platform::PictureBox* pageBox, int page);
     void ErrHandler(platform::PictureError kind, const QString& description, int page);
@@ -74,6 +85,10 @@ private:
     std::unique_ptr<AllPics> allPics_;
     int pageCount_ = 0;
     bool scrollUp_ = false;
+    // Whether the held arrow's timer has ticked since the press.
+    bool ticked_ = true;
+    // Wheel turned but not yet a whole step, in eighths of a degree.
+    int wheelRest_ = 0;
 };
 
 } // namespace tt::forms

@@ -3,6 +3,7 @@
 #include "assets/designs.h"
 #include "assets/guidance.h"
 #include "assets/name_meanings.h"
+#include "core/typing.h"
 
 namespace tt::forms {
 
@@ -21,15 +22,48 @@ void markClickable(QWidget* window, const platform::Controls& controls,
     }
 }
 
+namespace {
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), std::ssize(utf8));
+}
+
+// The other letters typed or pasted as key k, in the order the table keeps.
+QString otherLetters(const Letter& letter) {
+    QStringList others;
+    for (const TypedLetter& t : TypedLetters()) {
+        const QString c = QString::fromUcs4(&t.character, 1);
+        if (t.keyIndex == letter.keyIndex && c != text(letter.arabic))
+            others << c;
+    }
+    return others.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString keyTip(int k) {
+    const Letter& letter = Letters()[static_cast<std::size_t>(k)];
+    const QString others = otherLetters(letter);
+    const QString value = QString::number(FindNo(letter.number));
+    QString english = text(letter.name);
+    english[0] = english[0].toUpper();
+    const QString format = text(others.isEmpty() ? assets::KeyTip : assets::KeyTipAlso);
+    // Each line names the letter in its own language.
+    const auto line = [&](int n, const QString& name) {
+        QString filled =
+            format.section(QLatin1Char('\n'), n, n).arg(name, text(letter.arabic), value);
+        return others.isEmpty() ? filled : filled.arg(others);
+    };
+    return line(0, text(assets::LetterNamesUrdu[static_cast<std::size_t>(k)])) + QLatin1Char('\n') +
+           line(1, english);
+}
+
 void explainName(QWidget* picture, int n) {
     const assets::NameMeaning meaning = assets::MeaningOf(n);
     if (meaning.urdu.empty()) {
         picture->setToolTip({});
         return;
     }
-    const auto text = [](std::string_view utf8) {
-        return QString::fromUtf8(utf8.data(), std::ssize(utf8));
-    };
     picture->setToolTip(bilingual(text(meaning.urdu) + QLatin1Char('\n') +
                                   text(meaning.transliteration) + QStringLiteral(" — ") +
                                   text(meaning.english)));

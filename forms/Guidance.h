@@ -18,6 +18,10 @@ void markClickable(QWidget* window, const platform::Controls& controls,
 // A number without a Name leaves no tooltip of an earlier search behind.
 void explainName(QWidget* picture, int n);
 
+// Letter key k's tooltip, in Urdu then English: the letter's name, its value
+// and every other letter that types it (core/typing).
+QString keyTip(int k);
+
 // An empty label in the look of the results window's value line, for the
 // name's value wherever else it is shown.
 QLabel* makeValueLabel(QWidget* parent);

@@ -2,8 +2,12 @@
 
 #include "assets/texts.h"
 #include "forms/Accessibility.h"
+#include "forms/Guidance.h"
 #include "platform/services.h"
 #include "platform/units.h"
+
+#include <QEvent>
+#include <QToolTip>
 
 namespace tt::forms {
 
@@ -57,12 +61,16 @@ void NameStrip::connectKeys() {
         connect(key(k), &PictureBox::mouseMove, this, [this, k] { DigitsMouseMove(k); });
         describeKey(key(k), k);
         key(k)->setCursor(Qt::PointingHandCursor);
+        key(k)->setToolTip(bilingual(keyTip(k)));
     }
     // A tip stands where the pointer is when it rests on the middle of its
-    // key; it must not swallow the click meant for the key.
-    for (PictureBox* tip : ui_.mTips) {
-        if (tip)
+    // key; it must not swallow the click meant for the key. Its key's
+    // tooltip says all the tip says, and takes its place when it comes.
+    for (int k = 0; k < LetterTotal; ++k) {
+        if (PictureBox* tip = ui_.mTips[static_cast<std::size_t>(k)]) {
             tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+            key(k)->installEventFilter(this);
+        }
     }
     for (PictureBox* surface : {ui_.picFind, ui_.AapKaNaam, ui_.picName})
         connect(surface, &PictureBox::mouseMove, this, &NameStrip::hideTips);
@@ -162,9 +170,17 @@ void NameStrip::moveSlots(Pixels by) {
         platform::setLeft(s, platform::Left(s) + by);
 }
 
+// Only a key with a tip is watched: its tooltip is about to show.
+bool NameStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip)
+        hideTips();
+    return QObject::eventFilter(watched, event);
+}
+
+// Never two tips over one key: while a key's tooltip shows, no tip does.
 void NameStrip::DigitsMouseMove(int k) {
     PictureBox* tip = ui_.mTips[static_cast<std::size_t>(k)];
-    if (!tip) {
+    if (!tip || QToolTip::isVisible()) {
         hideTips();
         return;
     }

@@ -50,6 +50,9 @@ signals:
     // The find button was released: the name is to be searched.
     void searchRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Ui {
         static Ui from(const platform::Controls& controls);

@@ -215,6 +215,11 @@ Controls buildControls(QWidget* window, const WindowDesign& design) {
 void loadProgramFonts() {
     static const bool loaded = [] {
         initFontResources();
+        // Where the desktop has the face itself, Qt draws with the desktop's
+        // file whether or not ours is registered: ours would only be read
+        // through for nothing, 1.3 MB kept in memory for the run.
+        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+            return true;
         for (const char* f : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"}) {
             // Used where the program carries it: read as a file, each font
             // would be copied whole into memory, when a few glyphs are drawn.

@@ -61,7 +61,8 @@ QLabel* makeLabel(QWidget* parent, const assets::ControlDesign& design);
 QLabel* cloneHidden(const QLabel* label);
 // The program's own label font, the same on every machine.
 QFont labelFont(double points, bool bold);
-// Registers the fonts compiled into the program; call once at start.
+// Registers the fonts compiled into the program where the desktop lacks
+// them; call once at start.
 void loadProgramFonts();
 
 // A colour written &H00BBGGRR.

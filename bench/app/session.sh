@@ -166,9 +166,9 @@ ticking_cpu=$(column 8) ticking_wakeups=$(column 9)
 anon=$(column 10) floor_anon=$(column 11)
 
 echo "memory: peak ${peak} KiB after every window beside ${floor_kib} KiB;" \
-     "ratio $(ratio "$peak" "$floor_kib") (target at most 1.5); ${startup_kib} KiB once the main window was up"
+     "ratio $(ratio "$peak" "$floor_kib") (target at most 1.45); ${startup_kib} KiB once the main window was up"
 echo "anonymous memory: ${anon} KiB after every window beside ${floor_anon} KiB;" \
-     "ratio $(ratio "$anon" "$floor_anon") (target at most 2)"
+     "ratio $(ratio "$anon" "$floor_anon") (target at most 1.7)"
 echo "idle before About: ${before_cpu} ms CPU/s, ${before_wakeups} context switches/s (target no wake-ups of our own)"
 echo "idle after About: ${after_cpu} ms CPU/s, ${after_wakeups} context switches/s (target under 1 ms CPU/s);" \
      "a minimal program ticking every 10 ms: ${ticking_cpu} ms CPU/s, ${ticking_wakeups} context switches/s;" \

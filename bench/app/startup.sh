@@ -28,7 +28,7 @@ done
 ours_ms=$(median "${ours[@]}")
 floor_ms=$(median "${floor[@]}")
 echo "start-up: ${ours_ms} ms (median of $runs, less the ${splash_ms} ms splash)" \
-     "beside ${floor_ms} ms; ratio $(ratio "$ours_ms" "$floor_ms") (target at most 2)"
+     "beside ${floor_ms} ms; ratio $(ratio "$ours_ms" "$floor_ms") (target at most 1.7)"
 # Launches scatter widely on a shared machine; the fastest launch of each is
 # the least disturbed one.
 ours_best=$(printf '%s\n' "${ours[@]}" | sort -g | head -n1)

@@ -105,7 +105,7 @@ TEST_F(KeepTheNames, TheRightButtonsMenuSavesAOnePagePdf) {
     ASSERT_FALSE(window.isEmpty());
     desktop.click(window.center().x(), window.center().y(), 3);
     const QString pdf = home.filePath(QStringLiteral("Documents/kept names.pdf"));
-    saveThroughTheDialog("d", QStringLiteral("Save as PDF"), pdf);
+    saveThroughTheDialog("d", QStringLiteral("پی ڈی ایف محفوظ کریں — Save as PDF"), pdf);
     const QString info = desktop.run(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("\\nPages: +1\\n"))))
         << info.toStdString();
@@ -117,7 +117,7 @@ TEST_F(KeepTheNames, TheRightButtonsMenuSavesAOnePagePdf) {
 TEST_F(KeepTheNames, TheMenuKeysMenuSavesThePageAsAPicture) {
     key(results, "Menu");
     const QString png = home.filePath(QStringLiteral("Pictures/kept names.png"));
-    saveThroughTheDialog("p", QStringLiteral("Save as picture"), png);
+    saveThroughTheDialog("p", QStringLiteral("تصویر محفوظ کریں — Save as picture"), png);
     const QImage saved(png, "PNG");
     EXPECT_EQ(saved.size(), QSize(910, 1421));
     closeTheProgram();

@@ -3,6 +3,8 @@
 #include "BookForm_fixture.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
 
 using tt::platform::PictureBox;
 
@@ -212,6 +214,133 @@ TEST_F(Booklet, KeyboardTabKeepsTheArrowsAndTheNextSectionStartsAtTheTop) {
     EXPECT_EQ(page(0)->y(), 0);
     EXPECT_FALSE(box("MovUp")->isVisible());
     EXPECT_FALSE(box("picFind")->isVisible());
+}
+
+// A click shorter than the first tick moves one step; a hold moves by its
+// ticks only, with no step more at the release.
+TEST_F(Booklet, AShortClickOnAnArrowMovesOneStep) {
+    click(box("Picture2"));
+    click(box("MovDown"));
+    EXPECT_EQ(page(0)->y(), -20);
+    EXPECT_TRUE(box("MovUp")->isVisible());
+    click(box("MovDown"), Qt::RightButton);
+    EXPECT_EQ(page(0)->y(), -40);
+    click(box("MovUp"));
+    click(box("MovUp"));
+    EXPECT_EQ(page(0)->y(), 0);
+    EXPECT_TRUE(box("MovUp")->isVisible()) << "hidden only by a step at the stop";
+    click(box("MovUp"));
+    EXPECT_EQ(page(0)->y(), 0);
+    EXPECT_FALSE(box("MovUp")->isVisible());
+    ticks("MovDown", 3);
+    EXPECT_EQ(page(0)->y(), -60);
+}
+
+class Scrolling : public Booklet {
+protected:
+    // Turns the wheel over the widget by delta eighths of a degree.
+    static void wheel(QWidget* over, int delta) {
+        QWheelEvent event(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(over, &event);
+    }
+    void press(Qt::Key key) const { QTest::keyClick(form->windowHandle(), key); }
+};
+
+struct Turn {
+    std::vector<int> deltas;
+    int top; // of the section's page afterwards
+};
+
+class WheelTurns : public Scrolling, public testing::WithParamInterface<Turn> {};
+
+// Three steps a notch; a touchpad's small deltas add up to steps.
+TEST_P(WheelTurns, MoveTheDesignsSteps) {
+    click(box("Picture2"));
+    wheel(page(0), -120 * 4); // four notches down, to start from mid-page
+    ASSERT_EQ(page(0)->y(), -240);
+    for (int delta : GetParam().deltas)
+        wheel(page(0), delta);
+    EXPECT_EQ(page(0)->y(), GetParam().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deltas, WheelTurns,
+                         testing::Values(Turn{{-120}, -300}, Turn{{120}, -180},
+                                         Turn{{120, 120, 120, 120, 120}, 0}, Turn{{-15, -15}, -240},
+                                         Turn{{-15, -15, -15}, -260},
+                                         Turn{{-15, -15, -15, -15, -15, -15, -15, -15}, -300},
+                                         Turn{{-30, 30}, -240}, Turn{{-30, 30, 30}, -220}));
+
+TEST_F(Scrolling, TheWheelOverTheViewportAndTheArrowsToo) {
+    click(box("Picture1"));
+    wheel(box("Pictures"), -120);
+    EXPECT_EQ(page(0)->y(), -60);
+    wheel(box("MovDown"), -120);
+    wheel(page(3), -120);
+    EXPECT_EQ(page(0)->y(), -180);
+    expectFirstSectionStacked(-180);
+}
+
+// The wheel and the keys stop where the held arrows stop.
+TEST_F(Scrolling, KeysMoveByStepsPagesAndToTheEnds) {
+    click(box("Picture2"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(page(0)->y(), -20);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(page(0)->y(), -20 - 19 * 20);
+    press(Qt::Key_Up);
+    EXPECT_EQ(page(0)->y(), -380);
+    press(Qt::Key_End);
+    EXPECT_EQ(page(0)->y() + pageHeight(8), 387);
+    EXPECT_FALSE(box("MovDown")->isVisible());
+    press(Qt::Key_PageDown);
+    wheel(page(0), -120);
+    EXPECT_EQ(page(0)->y() + pageHeight(8), 387);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(page(0)->y() + pageHeight(8), 387 + 380);
+    EXPECT_TRUE(box("MovDown")->isVisible());
+    press(Qt::Key_Home);
+    EXPECT_EQ(page(0)->y(), 0);
+    EXPECT_FALSE(box("MovUp")->isVisible());
+    EXPECT_TRUE(box("MovDown")->isVisible());
+}
+
+TEST_F(Scrolling, EndStopsWhereHoldingTheArrowStops) {
+    click(box("Picture1"));
+    holdUntilHidden("MovDown");
+    const int heldTo = page(0)->y();
+    press(Qt::Key_Home);
+    expectFirstSectionStacked(0);
+    press(Qt::Key_End);
+    EXPECT_EQ(page(0)->y(), heldTo);
+    expectFirstSectionStacked(heldTo);
+}
+
+// With the letters shown, or before any section, the keys and the wheel move
+// nothing and type nothing.
+TEST_F(Scrolling, DoNothingWithoutAnOpenSection) {
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End})
+        press(k);
+    EXPECT_EQ(page(0)->y(), 0);
+    click(box("Picture2"));
+    click(box("Picture5"));
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End})
+        press(k);
+    wheel(box("Pictures"), -120);
+    EXPECT_EQ(page(0)->y(), 0);
+    EXPECT_EQ(form->composedName().LetterCount(), 0);
+    EXPECT_TRUE(box("picFind")->isVisible());
+}
+
+// A section that fits moves neither way.
+TEST_F(Scrolling, AFittingSectionStaysPut) {
+    click(box("Picture3"));
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Up, Qt::Key_Home})
+        press(k);
+    wheel(page(0), -360);
+    EXPECT_EQ(page(0)->y(), 0);
+    EXPECT_FALSE(box("MovDown")->isVisible());
+    EXPECT_FALSE(box("MovUp")->isVisible());
 }
 
 // A page picture that cannot be loaded ends the program with a message.

@@ -4,11 +4,17 @@
 #include "BookForm_fixture.h"
 #include "assets/designs.h"
 #include "assets/guidance.h"
+#include "core/typing.h"
 #include "forms/NoAl.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <QToolTip>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+
+using tt::platform::PictureBox;
 
 namespace {
 
@@ -34,15 +40,23 @@ protected:
     QLabel* value() const { return form->liveValue(); }
 };
 
+// The hint is a picture of its words, painted with the program's captions;
+// a screen reader says them.
 TEST_F(Guidance, TheEmptyPanelTellsWhereToStart) {
-    QLabel* hint = form->firstUseHint();
+    PictureBox* hint = form->firstUseHint();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_TRUE(hint->text().contains(QString::fromUtf8(tt::assets::FirstUseHintUrdu.data())));
-    EXPECT_TRUE(hint->text().contains(QString::fromUtf8(tt::assets::FirstUseHintEnglish.data())));
+    EXPECT_TRUE(hint->shows(tt::platform::Picture("FirstUseHint")));
+    EXPECT_EQ(hint->accessibleName(),
+              QString::fromUtf8(tt::assets::FirstUseHintEnglish.data(),
+                                std::ssize(tt::assets::FirstUseHintEnglish)));
+    EXPECT_EQ(hint->accessibleDescription(),
+              QString::fromUtf8(tt::assets::FirstUseHintUrdu.data(),
+                                std::ssize(tt::assets::FirstUseHintUrdu)));
+    // Whole inside the panel: as the window is drawn smaller, the picture
+    // shrinks with it and no word is cut.
     EXPECT_TRUE(box("Pictures")->rect().contains(hint->geometry()));
-    // The whole text fits: nothing is clipped at the bottom.
-    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
+    EXPECT_EQ(hint->size(), tt::platform::Picture("FirstUseHint").deviceIndependentSize().toSize());
 }
 
 class AnyTab : public Guidance, public testing::WithParamInterface<const char*> {};
@@ -88,6 +102,73 @@ TEST_F(Guidance, KeysAndLettersInTheStripShowAPointingHand) {
     EXPECT_NE(form->cursor().shape(), Qt::PointingHandCursor);
 }
 
+// Every key names its letter and value in both languages, and takes in its
+// tip each letter that types it, and no letter of another key.
+TEST_F(Guidance, EveryKeySaysWhatItTakes) {
+    for (int k = 0; k < tt::LetterTotal; ++k) {
+        const tt::Letter& letter = tt::Letters()[static_cast<std::size_t>(k)];
+        const QString tip = key(k)->toolTip();
+        const QString value = QString::number(tt::FindNo(letter.number));
+        EXPECT_TRUE(tip.contains(QString::fromUtf8(tt::assets::LetterNamesUrdu[letter.keyIndex])))
+            << k;
+        QString english = QString::fromUtf8(letter.name);
+        english[0] = english[0].toUpper();
+        EXPECT_TRUE(tip.contains(english + " " + QString::fromUtf8(letter.arabic))) << k;
+        // Not a longer number that starts alike: 1 is not 10.
+        const QString urduValue = QStringLiteral("\u0627\u0639\u062F\u0627\u062F ") + value;
+        EXPECT_TRUE(tip.contains(QRegularExpression(urduValue + "(?!\\d)"))) << k;
+        EXPECT_TRUE(tip.contains(QRegularExpression("value " + value + "(?!\\d)"))) << k;
+        QStringList expected;
+        for (const tt::TypedLetter& t : tt::TypedLetters()) {
+            const QString c = QString::fromUcs4(&t.character, 1);
+            if (t.keyIndex == k && c != QString::fromUtf8(letter.arabic))
+                expected << c;
+        }
+        const QRegularExpressionMatch also =
+            QRegularExpression(QStringLiteral("also takes ([^<]*)<")).match(tip);
+        EXPECT_EQ(also.hasMatch() ? also.captured(1).split(' ') : QStringList(), expected)
+            << "key " << k << ": " << tip.toStdString();
+        EXPECT_EQ(tip.count(QStringLiteral("\u0634\u0627\u0645\u0644")), expected.isEmpty() ? 0 : 1)
+            << "the Urdu line lists them too";
+    }
+}
+
+// The letters a newcomer cannot place, each on its key's tip.
+struct Placed {
+    const char* letter;
+    int key;
+};
+
+class LettersNewcomersLookFor : public Guidance, public testing::WithParamInterface<Placed> {};
+
+TEST_P(LettersNewcomersLookFor, AreOnTheirKeysTip) {
+    const QString tip = key(GetParam().key)->toolTip();
+    EXPECT_TRUE(tip.contains(QString::fromUtf8(GetParam().letter))) << tip.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, LettersNewcomersLookFor,
+                         testing::Values(Placed{"ے", 9}, Placed{"ں", 13}, Placed{"ہ", 4},
+                                         Placed{"ھ", 4}, Placed{"ء", 0}, Placed{"آ", 0},
+                                         Placed{"گ", 10}, Placed{"پ", 1}));
+
+// A key with a picture tip gives it up when its tooltip comes, and does not
+// show it again while the tooltip stays.
+TEST_F(Guidance, NeverTwoTipsOverOneKey) {
+    openKeyboard();
+    QWidget* ba = key(1);
+    QTest::mouseMove(ba, QPoint(5, 5));
+    ASSERT_TRUE(box("mTips", 1)->isVisible());
+    const QPoint at(10, 10);
+    QHelpEvent help(QEvent::ToolTip, at, ba->mapToGlobal(at));
+    QCoreApplication::sendEvent(ba, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), ba->toolTip());
+    EXPECT_FALSE(box("mTips", 1)->isVisible());
+    QTest::mouseMove(ba, QPoint(20, 20));
+    EXPECT_FALSE(box("mTips", 1)->isVisible());
+    QToolTip::hideText();
+}
+
 TEST_F(Guidance, TheNoticeShowsAPointingHand) {
     QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     ASSERT_NE(form->noticeWindow(), nullptr);
@@ -100,18 +181,31 @@ TEST_F(Guidance, TheValueFollowsTheNameAndIsSpoken) {
     EXPECT_FALSE(value()->isVisible()) << "an empty name has no value to show";
     typeText(Bilal);
     ASSERT_TRUE(value()->isVisible());
-    EXPECT_TRUE(value()->text().endsWith(QStringLiteral("\n63"))) << value()->text().toStdString();
+    EXPECT_EQ(value()->text(), QStringLiteral("63"));
     EXPECT_TRUE(value()->accessibleName().contains(QStringLiteral("63")));
     QTest::keyClick(form->windowHandle(), Qt::Key_Backspace);
-    EXPECT_TRUE(value()->text().endsWith(QStringLiteral("\n33")));
+    EXPECT_EQ(value()->text(), QStringLiteral("33"));
     EXPECT_TRUE(value()->accessibleName().contains(QStringLiteral("33")));
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(form->windowHandle(), Qt::Key_Backspace);
     EXPECT_FALSE(value()->isVisible());
 }
 
-// The results window's value line: its colour, face and size.
-TEST_F(Guidance, TheValueLooksAsTheResultsWindowsValueLine) {
+// WCAG's relative luminance of a colour, and the contrast of two.
+double luminance(QColor c) {
+    const auto linear = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The results window's face and size, in a colour that reads on the light
+// blue; its word is the painted caption over the digits.
+TEST_F(Guidance, TheValueIsTheResultsWindowsValueLineMadeReadable) {
     const tt::assets::ControlDesign* codeL = nullptr;
     for (const auto& d : tt::assets::ResultsFormDesign().controls)
         if (d.name == "CodeL")
@@ -119,8 +213,14 @@ TEST_F(Guidance, TheValueLooksAsTheResultsWindowsValueLine) {
     ASSERT_NE(codeL, nullptr);
     const std::unique_ptr<QLabel> made(tt::platform::makeLabel(nullptr, *codeL));
     EXPECT_EQ(value()->font(), made->font());
-    EXPECT_EQ(value()->palette().color(QPalette::WindowText),
-              made->palette().color(QPalette::WindowText));
+    const QColor lightBlue(0xB0, 0xDF, 0xFF);
+    EXPECT_LT(contrast(made->palette().color(QPalette::WindowText), lightBlue), 4.5)
+        << "the results window keeps its own colour";
+    EXPECT_GE(contrast(value()->palette().color(QPalette::WindowText), lightBlue), 4.5);
+    auto* caption = value()->findChild<PictureBox*>(QStringLiteral("liveValueCaption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->shows(tt::platform::Picture("LiveValueCaption")));
+    EXPECT_LE(caption->geometry().bottom(), value()->contentsRect().top());
 }
 
 // Neither the longest value nor its caption reaches a designed control of the
@@ -198,6 +298,22 @@ TEST_F(Guidance, LatinLettersAreAnsweredOnceWithAHint) {
     EXPECT_EQ(form->latinLettersHint(), nullptr) << "said twice";
     EXPECT_EQ(form->composedName().NameValue(), 63);
 }
+
+// It lies over two rows of keys: a tab takes it away with the keyboard, and
+// any click sooner than its time.
+class LatinHintGoesWith : public Guidance, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LatinHintGoesWith, AClickOn) {
+    typeText(QStringLiteral("Ali"));
+    ASSERT_NE(form->latinLettersHint(), nullptr);
+    QWidget* target = GetParam()[0] ? box(GetParam()) : form.get();
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 3));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->latinLettersHint(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LatinHintGoesWith,
+                         testing::Values("Picture2", "Picture5", "picName", "picFind", ""));
 
 // Clicks go through it to the keys it lies over.
 TEST_F(Guidance, TheLatinHintLetsClicksThrough) {

@@ -141,10 +141,11 @@ protected:
         for (QAction* a : menu->actions()) {
             if (a->isSeparator())
                 continue;
-            // The entry as read, without the mark of its letter.
+            // The entry as read, without the mark of its letter; it is
+            // chosen by its English, which ends it.
             const QString text = a->text().remove(QLatin1Char('&'));
             entries << text;
-            if (text == entry)
+            if (!entry.isEmpty() && text.endsWith(entry))
                 chosen = a;
         }
         // As a click on an entry does: the menu goes, then the entry runs.
@@ -166,8 +167,10 @@ protected:
 TEST_F(KeepNames, TheMenuOffersCopySaveAndPrint) {
     const QStringList entries = ChooseFromMenu({});
     EXPECT_EQ(entries,
-              (QStringList{QStringLiteral("Copy"), QStringLiteral("Save as picture\u2026"),
-                           QStringLiteral("Save as PDF\u2026"), QStringLiteral("Print\u2026")}));
+              (QStringList{QStringLiteral("کاپی کریں — Copy"),
+                           QStringLiteral("تصویر کے طور پر محفوظ کریں — Save as picture\u2026"),
+                           QStringLiteral("پی ڈی ایف کے طور پر محفوظ کریں — Save as PDF\u2026"),
+                           QStringLiteral("پرنٹ کریں — Print\u2026")}));
     EXPECT_TRUE(fake.saveQuestions.empty());
     EXPECT_EQ(fake.printDialogs, 0);
 }

@@ -36,9 +36,10 @@ void addList(std::vector<std::string>& ids, std::string_view list, int first, in
 // Every picture some window takes by id.
 std::vector<std::string> idsTheWindowsUse() {
     std::vector<std::string> ids = {
-        "BookForm", "Icon",         "MovLeft", "MovRight", "MovUp",       "MovDown",  "AapKaNaam",
-        "FindBtn",  "FindBtnP",     "picFind", "Pictures", "Logo",        "Aboutfrm", "AllahImg",
-        "frmAbout", "frmAboutIcon", "NoAl/1",  "NoAl/2",   "ResultsForm", "PasteHint"};
+        "BookForm",    "Icon",      "MovLeft",      "MovRight",        "MovUp",    "MovDown",
+        "AapKaNaam",   "FindBtn",   "FindBtnP",     "picFind",         "Pictures", "Logo",
+        "Aboutfrm",    "AllahImg",  "frmAbout",     "frmAboutIcon",    "NoAl/1",   "NoAl/2",
+        "ResultsForm", "PasteHint", "FirstUseHint", "LiveValueCaption"};
     addList(ids, "CrossL", 1, 6);
     addList(ids, "OptList", 1, 10);
     addList(ids, "Digits", 0, 27);
@@ -144,6 +145,35 @@ TEST(Pictures, AreOpaqueExceptTheIconsCorners) {
     }
     EXPECT_EQ(qAlpha(icon.pixel(24, 24)), 255);
     EXPECT_EQ(qAlpha(icon.pixel(24, 4)), 255);
+}
+
+// The newcomer's words are whole inside their pictures: the edges are the
+// panel's light blue, so no letter is cut, and there is ink within. At
+// twice the pixels too.
+TEST(Pictures, TheNewcomersWordsAreWholeInTheirPictures) {
+    for (const char* id : {"FirstUseHint", "LiveValueCaption"}) {
+        for (const std::string& path :
+             {ResourcePath(id),
+              ResourcePath(id).substr(0, ResourcePath(id).size() - 4) + "@2x.png"}) {
+            const QImage image =
+                QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(image.isNull()) << path;
+            const QRgb ground = qRgb(0xB0, 0xDF, 0xFF);
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool edge =
+                        x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+                    const QRgb c = image.pixel(x, y);
+                    if (edge) {
+                        ASSERT_EQ(c, ground) << path << " cut at " << x << "," << y;
+                    }
+                    inked += qRed(c) < 0x40 && qGreen(c) < 0x60; // the lettering blue
+                }
+            }
+            EXPECT_GT(inked, image.width()) << path << " says nothing";
+        }
+    }
 }
 
 bool samePixels(const QImage& a, const QImage& b) {

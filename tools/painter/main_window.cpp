@@ -1,6 +1,7 @@
 // The main window's pictures: its background, the program icon, the window
 // buttons, the section tabs, the letter keys with their tips, the scroll
 // arrows, the name caption and the find button.
+#include "assets/guidance.h"
 #include "assets/identity.h"
 #include "assets/texts.h"
 #include "core/numerology.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tt::painter {
 
@@ -337,6 +339,101 @@ QImage paintPasteHint(QSize size, int scale) {
     return image;
 }
 
+// ------------------------------------------- the newcomer's words
+
+// A paragraph's lines, filled word by word as far as width allows; each
+// line's outline has its ink from x = 0 and its baseline at y = 0.
+std::vector<QPainterPath> filledLines(const QString& text, const QFont& f, qreal width) {
+    std::vector<QPainterPath> lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && textOutline(longer, f).boundingRect().width() > width) {
+            lines.push_back(textOutline(line, f));
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines.push_back(textOutline(line, f));
+    return lines;
+}
+
+// As few lines as width allows, made as even as they can be, so that no
+// word is left alone on the last line.
+std::vector<QPainterPath> wrappedLines(const QString& text, const QFont& f, qreal width) {
+    std::vector<QPainterPath> best = filledLines(text, f, width);
+    for (qreal narrower = width * 0.95; narrower > width / 2; narrower *= 0.95) {
+        std::vector<QPainterPath> tried = filledLines(text, f, narrower);
+        if (tried.size() > best.size())
+            break;
+        best = std::move(tried);
+    }
+    return best;
+}
+
+// A paragraph set from top, right-aligned for Urdu, left for English, with
+// its baselines lineStep apart; returns where its lowest ink ends. Without
+// a painter it is only measured.
+qreal setParagraph(QPainter* p, const QString& text, const QFont& f, qreal lineStep, qreal width,
+                   qreal top) {
+    const std::vector<QPainterPath> lines = wrappedLines(text, f, width);
+    if (lines.empty())
+        return top;
+    qreal ascent = 0;
+    for (const QPainterPath& line : lines)
+        ascent = std::max(ascent, -line.boundingRect().top());
+    qreal baseline = top + ascent;
+    qreal bottom = top;
+    for (const QPainterPath& line : lines) {
+        const QRectF ink = line.boundingRect();
+        const qreal x = text.isRightToLeft() ? width - ink.right() : -ink.left();
+        if (p)
+            p->fillPath(line.translated(x, baseline), QColor(TextBlue));
+        bottom = std::max(bottom, baseline + ink.bottom());
+        baseline += lineStep;
+    }
+    return bottom;
+}
+
+// The first-use hint: where to begin, in Urdu (Nastaliq, as the program's
+// other Urdu) over the English. The sizes shrink together until the whole
+// text fits the picture, so no word is ever cut.
+QImage paintFirstUseHint(QSize size, int scale) {
+    const QString urdu = fromUtf8(assets::FirstUseHintUrdu);
+    const QString english = fromUtf8(assets::FirstUseHintEnglish);
+    // A little room all round, for the ink that antialiasing spreads.
+    constexpr qreal Side = 3;
+    const qreal width = size.width() - 2 * Side;
+    qreal urduPx = 22;
+    const auto englishPx = [&urduPx] { return urduPx * 0.7; };
+    const auto layOut = [&](QPainter* p) {
+        const QFont u = font(Face::Nastaliq, urduPx);
+        const QFont e = font(Face::Latin, englishPx());
+        const qreal urduEnd = setParagraph(p, urdu, u, urduPx * 2.1, width, 0);
+        return setParagraph(p, english, e, englishPx() * 1.45, width, urduEnd + urduPx * 0.8);
+    };
+    while (urduPx > 8 && layOut(nullptr) > size.height() - 2 * Side)
+        urduPx -= 0.5;
+    QImage image = filledImage(size, QColor(LightBlue), scale);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(Side, Side);
+    layOut(&p);
+    return image;
+}
+
+// The word over the name's value while it is composed: its "value".
+QImage paintLiveValueCaption(QSize size, int scale) {
+    QImage image = filledImage(size, QColor(LightBlue), scale);
+    QPainter p(&image);
+    drawFittedText(p, QRectF(2, 1, size.width() - 4, size.height() - 2),
+                   fromUtf8(assets::LiveValueCaption),
+                   {Face::Nastaliq, QColor(TextBlue), true, false, 0});
+    return image;
+}
+
 QImage paintFindButton(bool pressed, QSize size, int scale) {
     const QColor face(0xD6, 0xF6, 0xC0);
     QImage image = filledImage(size, face, scale);
@@ -385,6 +482,12 @@ QImage paintMainWindowPicture(std::string_view id, QSize size, int scale) {
     }
     if (id == "PasteHint") {
         return paintPasteHint(size, scale);
+    }
+    if (id == "FirstUseHint") {
+        return paintFirstUseHint(size, scale);
+    }
+    if (id == "LiveValueCaption") {
+        return paintLiveValueCaption(size, scale);
     }
     if (id == "FindBtn" || id == "FindBtnP") {
         return paintFindButton(id == "FindBtnP", size, scale);
