@@ -1,7 +1,8 @@
 // The text the results window copies for a document: the value on the first
 // line, then one line per row, "(1 " and the row's Names as their pictures
 // write them, each followed by its transliteration ("رَحْمٰنُ ar-Raḥmān"), a
-// pair's two Names in reading order. Plain C++.
+// pair's two Names in reading order; each row isolated as right-to-left text.
+// Plain C++.
 #pragma once
 
 #include "core/numerology.h"
@@ -17,6 +18,11 @@ namespace tt::assets {
 // their seats, marks in canonical order), and ئ where a yeh carries hamza,
 // as the picture draws it. Empty for any other number.
 std::string SearchableName(int n);
+
+// Unicode's isolates, which keep a row right to left in any paragraph.
+inline constexpr std::string_view RightToLeftRow = "\u2067";
+inline constexpr std::string_view LeftToRightNumber = "\u2066";
+inline constexpr std::string_view EndOfIsolate = "\u2069";
 
 // The whole copied text; a row's second Name is written where it has one.
 // A number without a Name adds nothing to its row.

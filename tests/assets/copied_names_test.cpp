@@ -34,13 +34,20 @@ TEST(SearchableName, IsEmptyForANumberWithoutAName) {
         EXPECT_EQ(tt::assets::SearchableName(n), "") << n;
 }
 
+// A row as copied: right to left as a whole (RLI ... PDI), its number left
+// to right inside it (LRI "(n" PDI), then its Names.
+std::string Row(int n, const std::string& names) {
+    return "\u2067\u2066(" + std::to_string(n) + "\u2069" + names + "\u2069";
+}
+
 // Each Name is followed by how it is said, a pair's second Name by its own.
 TEST(CopiedNames, TheValueThenOneLinePerRowEachNameWithItsTransliteration) {
     using tt::assets::SearchableName;
     const std::vector<tt::Match> rows{{1, 0, false}, {2, 3, true}, {12, 0, false}};
-    const std::string expected = "171\n(1 " + SearchableName(1) + " Allāh\n(2 " +
-                                 SearchableName(2) + " ar-Raḥmān " + SearchableName(3) +
-                                 " ar-Raḥīm\n(3 " + SearchableName(12) + " al-Khāliq";
+    const std::string expected =
+        "171\n" + Row(1, " " + SearchableName(1) + " Allāh") + "\n" +
+        Row(2, " " + SearchableName(2) + " ar-Raḥmān " + SearchableName(3) + " ar-Raḥīm") + "\n" +
+        Row(3, " " + SearchableName(12) + " al-Khāliq");
     EXPECT_EQ(tt::assets::CopiedNames("171", rows), expected);
 }
 
@@ -49,7 +56,8 @@ TEST(CopiedNames, TheValueThenOneLinePerRowEachNameWithItsTransliteration) {
 TEST(CopiedNames, ANumberWithoutANameAddsNothing) {
     const std::vector<tt::Match> rows{{0, 0, false}, {5, 147, true}};
     EXPECT_EQ(tt::assets::CopiedNames("9", rows),
-              "9\n(1\n(2 " + tt::assets::SearchableName(5) + " al-Quddūs");
+              "9\n" + Row(1, "") + "\n" +
+                  Row(2, " " + tt::assets::SearchableName(5) + " al-Quddūs"));
 }
 
 TEST(CopiedNames, WithoutRowsOnlyTheValue) {

@@ -476,8 +476,13 @@ QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The copied lines as read, without the isolates that keep each row right to
+// left (the copied-names tests check those).
 QStringList CopiedLines() {
-    return QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    return QGuiApplication::clipboard()
+        ->text()
+        .remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")))
+        .split(QLatin1Char('\n'));
 }
 
 TEST_F(ResultsFormTest, CopiesTheValueAndEachRowsNamesAsTheirPicturesWriteThem) {
