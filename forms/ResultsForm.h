@@ -14,6 +14,7 @@
 
 class QIODevice;
 class QPainter;
+class QPrinter;
 
 namespace tt::forms {
 
@@ -82,6 +83,12 @@ private:
     void SaveAsPicture();
     void SaveAsPdf();
     void PrintNames();
+    // Paints the sheet on the printer; false, said to the user, when the
+    // printer or its file could not be opened (shownAs names it) and
+    // nothing was printed.
+    bool PrintOn(QPrinter& printer, const QString& shownAs);
+    // A print to a PDF file is kept as a save is: whole or not at all.
+    void PrintToFile(QPrinter& printer, const QString& path);
     // Where a save dialog starts: the folder, and a name made of the value.
     QString SuggestedPath(QStandardPaths::StandardLocation folder, const char* suffix) const;
     void ReportSaveFailure(const QString& path, const QString& reason);

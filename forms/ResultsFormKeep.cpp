@@ -12,6 +12,7 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
@@ -211,17 +212,44 @@ void ResultsForm::PrintNames() {
     }
     if (!platform::services().askPrint(this, printer))
         return;
+    const QString file =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (file.isEmpty())
+        PrintOn(printer, printer.printerName());
+    else
+        PrintToFile(printer, file);
+}
+
+bool ResultsForm::PrintOn(QPrinter& printer, const QString& shownAs) {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        platform::services().showCritical(this, QString::fromUtf8(assets::PrintFailure)
-                                                    .arg(printer.outputFileName().isEmpty()
-                                                             ? printer.printerName()
-                                                             : printer.outputFileName()));
-        return;
+        platform::services().showCritical(this,
+                                          QString::fromUtf8(assets::PrintFailure).arg(shownAs));
+        return false;
     }
     PaintSheet(painter, QRectF(QPointF(),
                                printer.pageLayout().paintRectPixels(printer.resolution()).size()));
+    // A file's end is judged by what reached it, a printer's by the printer.
     painter.end();
+    return true;
+}
+
+// The printer fills a temporary file beside the one chosen, which takes its
+// place only once it is seen whole and on the disk.
+void ResultsForm::PrintToFile(QPrinter& printer, const QString& path) {
+    QString why;
+    const QString printed = platform::printTarget(path, &why);
+    if (printed.isEmpty()) {
+        ReportSaveFailure(path, why);
+        return;
+    }
+    printer.setOutputFileName(printed);
+    if (!PrintOn(printer, path)) {
+        QFile::remove(printed);
+        return;
+    }
+    if (const QString failure = platform::keepPrintedPdf(printed, path); !failure.isEmpty())
+        ReportSaveFailure(path, failure);
 }
 
 } // namespace tt::forms

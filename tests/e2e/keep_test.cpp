@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,5 +125,95 @@ TEST_F(KeepTheNames, TheMenuKeysMenuSavesThePageAsAPicture) {
     closeTheProgram();
     EXPECT_EQ(FilesUnder(home.path()), QStringList{QStringLiteral("Pictures/kept names.png")});
 }
+
+// A save that finds the disk full: a tmpfs of 64 KiB, which only root may
+// mount (CI runs as root), holding an older file the user chose to replace.
+// The older file stays as it was, nothing else is left there, and a message
+// says so.
+struct FullDiskSave {
+    const char* letter;
+    const char* title;
+    const char* folder;
+    const char* file;
+};
+
+class KeepOnAFullDisk : public KeepTheNames, public testing::WithParamInterface<FullDiskSave> {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "mounting a tmpfs takes root; CI runs as root";
+        KeepTheNames::SetUp();
+        if (HasFatalFailure())
+            return;
+        folder = home.filePath(QString::fromLatin1(GetParam().folder));
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}),
+            0);
+        mounted = true;
+        QFile older(kept());
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        ASSERT_EQ(older.write(Older), Older.size());
+    }
+    void TearDown() override {
+        KeepTheNames::TearDown();
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {folder});
+    }
+    // Whether a second window with this title shows.
+    bool waitForSecond(const QString& title) {
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            const QStringList ids =
+                desktop.xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"})
+                    .split('\n', Qt::SkipEmptyParts);
+            if (ids.size() > 1)
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    QString kept() const { return QDir(folder).filePath(QString::fromLatin1(GetParam().file)); }
+
+    const QByteArray Older = QByteArray(2000, 'o');
+    QString folder;
+    bool mounted = false;
+};
+
+TEST_P(KeepOnAFullDisk, LeavesTheOlderFileAsItWasAndSaysWhy) {
+    const QString title = QString::fromLatin1(GetParam().title);
+    key(results, "Menu");
+    desktop.xdotool({"key", GetParam().letter});
+    const QString dialog = desktop.waitForWindow(title);
+    ASSERT_FALSE(dialog.isEmpty()) << "no dialog titled " << GetParam().title;
+    key(dialog, "ctrl+a");
+    desktop.xdotool({"type", "--delay", "20", kept()});
+    desktop.xdotool({"key", "Return"});
+    // Qt's dialog asks, under its own title, whether to replace the file; Y
+    // answers Yes in the question, which has the keyboard.
+    ASSERT_TRUE(waitForSecond(title)) << "not asked whether to replace the file";
+    desktop.xdotool({"key", "y"});
+    ASSERT_TRUE(desktop.waitForWindowGone(title));
+    const QString message = desktop.waitForWindow(QStringLiteral("Torvane Tallimar"));
+    EXPECT_FALSE(message.isEmpty()) << "no message said the save failed";
+    QFile file(kept());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Older);
+    EXPECT_EQ(FilesUnder(folder), QStringList{QString::fromLatin1(GetParam().file)});
+    if (!message.isEmpty()) {
+        key(message, "Return");
+        EXPECT_TRUE(desktop.waitForWindowGone(QStringLiteral("Torvane Tallimar")));
+    }
+    closeTheProgram();
+}
+
+INSTANTIATE_TEST_SUITE_P(PdfAndPicture, KeepOnAFullDisk,
+                         testing::Values(FullDiskSave{"d", "Save as PDF", "Documents", "keep.pdf"},
+                                         FullDiskSave{"p", "Save as picture", "Pictures",
+                                                      "keep.png"}),
+                         [](const testing::TestParamInfo<FullDiskSave>& c) {
+                             return std::string(c.param.letter) == "d" ? "Pdf" : "Picture";
+                         });
 
 } // namespace

@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 using tt::NameSearch;
 using tt::forms::ResultsForm;
@@ -355,6 +358,65 @@ TEST_F(KeepNames, APrintToAFileThatCannotBeMadeSaysSo) {
     EXPECT_TRUE(fake.criticals[0].contains(fake.printToFile));
     EXPECT_FALSE(QFile::exists(fake.printToFile));
 }
+
+#ifndef Q_OS_WIN
+// A disk too full for the page: a tmpfs of 64 KiB, which only root may mount
+// (CI runs as root), holding an older file the user chose to replace. The
+// older file stays as it was, nothing is left beside it, and the message
+// gives the system's reason.
+struct FullDiskCase {
+    const char* title;
+    const char* entry;
+    const char* file;
+};
+
+class FullDisk : public KeepNames, public testing::WithParamInterface<FullDiskCase> {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "mounting a tmpfs takes root; CI runs as root";
+        KeepNames::SetUp();
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()}),
+            0);
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {dir.path()});
+        KeepNames::TearDown();
+    }
+    bool mounted = false;
+};
+
+TEST_P(FullDisk, LeavesTheOlderFileAsItWasAndSaysWhy) {
+    const QString target = Path(QString::fromUtf8(GetParam().file));
+    const QByteArray older(2000, 'o');
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(older), older.size());
+    file.close();
+    fake.savePaths.push_back(target);
+    fake.printToFile = target;
+    ChooseFromMenu(QString::fromUtf8(GetParam().entry));
+    ASSERT_EQ(fake.criticals.size(), 1);
+    EXPECT_TRUE(fake.criticals[0].contains(QStringLiteral(": No space left on device.")))
+        << fake.criticals[0].toStdString();
+    EXPECT_TRUE(fake.criticals[0].contains(target)) << fake.criticals[0].toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), older);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QString::fromUtf8(GetParam().file)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keeping, FullDisk,
+    testing::Values(FullDiskCase{"Pdf", "Save as PDF\u2026", "keep.pdf"},
+                    FullDiskCase{"Picture", "Save as picture\u2026", "keep.png"},
+                    FullDiskCase{"PrintToFile", "Print\u2026", "printed.pdf"}),
+    [](const testing::TestParamInfo<FullDiskCase>& c) { return std::string(c.param.title); });
+#endif
 
 // A name as long as the strip holds still fits the page's width, whole.
 TEST_F(KeepNames, ALongNameFitsAcrossThePage) {
