@@ -62,7 +62,10 @@ ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
     setAttribute(Qt::WA_DeleteOnClose);
     platform::whenDestroyedFromOutside(this, [this] {
         closing_ = true;
-        deleteLater();
+        if (dialogsOpen_ > 0)
+            CloseDialogs();
+        else
+            deleteLater();
     });
     placeValueLabel();
     LoadRows();
@@ -223,6 +226,11 @@ void ResultsForm::keyPressEvent(QKeyEvent* event) {
 void ResultsForm::closeEvent(QCloseEvent* event) {
     PictureBox::closeEvent(event);
     closing_ = event->isAccepted();
+    // Deleted once its dialogs have returned, not by the close itself.
+    if (closing_ && dialogsOpen_ > 0) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        CloseDialogs();
+    }
 }
 
 void ResultsForm::showWindow() {

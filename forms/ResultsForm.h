@@ -126,6 +126,13 @@ private:
     QString searchedName_;
     bool placed_ = false;
     bool closing_ = false;
+    // The window's own dialogs open on it (a save or print dialog, a
+    // message). While any is open the window is not deleted: that would free
+    // the dialog under the loop that runs it.
+    class DialogScope;
+    int dialogsOpen_ = 0;
+    // Closes the open dialogs as cancelled, so their loops return.
+    void CloseDialogs();
 };
 
 } // namespace tt::forms

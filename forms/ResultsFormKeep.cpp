@@ -11,6 +11,7 @@
 #include "platform/windowing.h"
 
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -34,6 +35,27 @@ constexpr double PaperMarginMm = 15;
 const QColor Ink(0x1B, 0x1B, 0x1B);
 
 } // namespace
+
+// Held while a dialog of the window may be open: a window closed or
+// destroyed meanwhile goes once the last dialog has returned.
+class ResultsForm::DialogScope {
+public:
+    explicit DialogScope(ResultsForm& form) : form_(form) { ++form_.dialogsOpen_; }
+    ~DialogScope() {
+        if (--form_.dialogsOpen_ == 0 && form_.closing_)
+            form_.deleteLater();
+    }
+    DialogScope(const DialogScope&) = delete;
+    DialogScope& operator=(const DialogScope&) = delete;
+
+private:
+    ResultsForm& form_;
+};
+
+void ResultsForm::CloseDialogs() {
+    for (QDialog* dialog : findChildren<QDialog*>())
+        dialog->reject();
+}
 
 void ResultsForm::setSearchedName(const QString& name) {
     searchedName_ = name;
@@ -173,11 +195,12 @@ void ResultsForm::ReportSaveFailure(const QString& path, const QString& reason) 
 }
 
 void ResultsForm::SaveAsPicture() {
+    const DialogScope scope(*this);
     const QString path = platform::services().askSavePath(
         this, {QString::fromUtf8(assets::SavePictureTitle),
                SuggestedPath(QStandardPaths::PicturesLocation, "png"),
                QString::fromUtf8(assets::PictureFileKind), QStringLiteral("png")});
-    if (path.isEmpty())
+    if (path.isEmpty() || closing_)
         return;
     const QImage sheet = SheetPicture();
     const QString failure =
@@ -187,11 +210,12 @@ void ResultsForm::SaveAsPicture() {
 }
 
 void ResultsForm::SaveAsPdf() {
+    const DialogScope scope(*this);
     const QString path = platform::services().askSavePath(
         this, {QString::fromUtf8(assets::SavePdfTitle),
                SuggestedPath(QStandardPaths::DocumentsLocation, "pdf"),
                QString::fromUtf8(assets::PdfFileKind), QStringLiteral("pdf")});
-    if (path.isEmpty())
+    if (path.isEmpty() || closing_)
         return;
     const QString failure =
         platform::saveWhole(path, [this](QIODevice& file) { return WritePdf(file); });
@@ -200,6 +224,7 @@ void ResultsForm::SaveAsPdf() {
 }
 
 void ResultsForm::PrintNames() {
+    const DialogScope scope(*this);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Tallimar ") + CodeL()->text());
     printer.setCreator(QString::fromUtf8(assets::ProgramTitle));
@@ -210,7 +235,7 @@ void ResultsForm::PrintNames() {
         printer.setPageSize(platform::localePaper());
         printer.setOutputFileName(SuggestedPath(QStandardPaths::DocumentsLocation, "pdf"));
     }
-    if (!platform::services().askPrint(this, printer))
+    if (!platform::services().askPrint(this, printer) || closing_)
         return;
     const QString file =
         printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();

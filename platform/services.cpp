@@ -37,6 +37,13 @@ protected:
     }
 };
 
+// A dialog whose window was destroyed from outside would go on blocking
+// every other window with no window of its own to answer: it counts as
+// cancelled.
+void closedWhenDestroyedFromOutside(QDialog& dialog) {
+    whenDestroyedFromOutside(&dialog, [&dialog] { dialog.reject(); });
+}
+
 class RealServices final : public Services {
 public:
     void openWebPage(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
@@ -74,6 +81,7 @@ public:
 
     void showCritical(QWidget* parent, const QString& text) override {
         PlacedMessageBox box(QMessageBox::Critical, parent, text, QMessageBox::Ok);
+        closedWhenDestroyedFromOutside(box);
         box.exec();
     }
 
@@ -86,6 +94,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(question.suffix);
+        closedWhenDestroyedFromOutside(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();
@@ -93,6 +102,7 @@ public:
 
     bool askPrint(QWidget* parent, QPrinter& printer) override {
         QPrintDialog dialog(&printer, parent);
+        closedWhenDestroyedFromOutside(dialog);
         return dialog.exec() == QDialog::Accepted;
     }
 };

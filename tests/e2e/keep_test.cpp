@@ -137,6 +137,11 @@ struct FullDiskSave {
     const char* file;
 };
 
+// Named in the test list by its case, not its bytes.
+void PrintTo(const FullDiskSave& c, std::ostream* os) {
+    *os << c.title;
+}
+
 class KeepOnAFullDisk : public KeepTheNames, public testing::WithParamInterface<FullDiskSave> {
 protected:
     void SetUp() override {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -370,6 +372,11 @@ struct FullDiskCase {
     const char* file;
 };
 
+// Named in the test list by its case, not its bytes.
+void PrintTo(const FullDiskCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
 class FullDisk : public KeepNames, public testing::WithParamInterface<FullDiskCase> {
 protected:
     void SetUp() override {
@@ -417,6 +424,67 @@ INSTANTIATE_TEST_SUITE_P(
                     FullDiskCase{"PrintToFile", "Print\u2026", "printed.pdf"}),
     [](const testing::TestParamInfo<FullDiskCase>& c) { return std::string(c.param.title); });
 #endif
+
+// The window closed while one of its own dialogs is open (the dialog runs
+// a loop of its own, in which the close arrives): the dialog returns first,
+// cancelled, and the window goes after it, freeing nothing twice.
+enum class ClosedIn { SaveDialog, PrintDialog, Message };
+
+struct ClosingServices : FakeServices {
+    explicit ClosingServices(ClosedIn in) : closedIn(in) {}
+    QString askSavePath(QWidget* parent, const tt::platform::SaveQuestion& question) override {
+        if (closedIn != ClosedIn::SaveDialog)
+            return FakeServices::askSavePath(parent, question);
+        runDialog(parent);
+        return {};
+    }
+    bool askPrint(QWidget* parent, QPrinter&) override { return runDialog(parent); }
+    void showCritical(QWidget* parent, const QString& text) override {
+        FakeServices::showCritical(parent, text);
+        runDialog(parent);
+    }
+    // A real dialog on the window, during which the window is closed.
+    bool runDialog(QWidget* parent) {
+        QDialog dialog(parent);
+        QTimer::singleShot(0, parent, [parent] { parent->window()->close(); });
+        ++dialogs;
+        return dialog.exec() == QDialog::Accepted;
+    }
+    ClosedIn closedIn;
+    int dialogs = 0;
+};
+
+struct ClosingCase {
+    const char* title;
+    const char* entry;
+    ClosedIn in;
+};
+
+// Named in the test list by its case, not its bytes.
+void PrintTo(const ClosingCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
+class ClosedUnderItsDialog : public KeepNames, public testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(ClosedUnderItsDialog, GoesOnceTheDialogHasReturnedCancelled) {
+    ClosingServices closing(GetParam().in);
+    // The picture's folder cannot exist: the save fails and its message opens.
+    closing.savePaths.push_back(QStringLiteral("/dev/null/kept.png"));
+    alsoInForce({.services = &closing});
+    form->show();
+    ChooseFromMenu(QString::fromUtf8(GetParam().entry));
+    EXPECT_EQ(closing.dialogs, 1);
+    EXPECT_TRUE(form.isNull()) << "the closed window stays";
+    EXPECT_TRUE(FilesIn(dir.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ClosedUnderItsDialog,
+    testing::Values(ClosingCase{"SaveDialog", "Save as PDF\u2026", ClosedIn::SaveDialog},
+                    ClosingCase{"PrintDialog", "Print\u2026", ClosedIn::PrintDialog},
+                    ClosingCase{"FailureMessage", "Save as picture\u2026", ClosedIn::Message}),
+    [](const testing::TestParamInfo<ClosingCase>& c) { return std::string(c.param.title); });
 
 // A name as long as the strip holds still fits the page's width, whole.
 TEST_F(KeepNames, ALongNameFitsAcrossThePage) {
