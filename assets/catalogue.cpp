@@ -70,6 +70,8 @@ constexpr CatalogueEntry Pictures[] = {
     {"AapKaNaam", 85, 38},
     // Over the name strip, as large as it: the clipboard did not answer.
     {"PasteHint", 209, 51},
+    // In its place: the clipboard holds no text.
+    {"PasteNoText", 209, 51},
     {"FindBtn", 128, 39},
     {"FindBtnP", 128, 39},
     {"picFind", 316, 409},

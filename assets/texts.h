@@ -11,6 +11,8 @@ namespace tt::assets {
 // clipboard did not answer." The hint is a picture of these words, which a
 // screen reader says.
 inline constexpr std::string_view PasteHintUrdu = "کلپ بورڈ نے جواب نہیں دیا۔";
+// "The clipboard holds no writing."
+inline constexpr std::string_view PasteNoTextUrdu = "کلپ بورڈ میں کوئی تحریر نہیں۔";
 
 // Asked before a letter clicked in the name strip is deleted.
 inline constexpr std::string_view DeleteQuestion = "Do you want to delete this character.";

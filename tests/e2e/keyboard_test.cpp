@@ -4,6 +4,7 @@
 // value and the Names on the X clipboard, with the page as a picture.
 #include "desktop.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -86,6 +87,71 @@ TEST_F(KeyboardAndClipboard, BackspaceTakesTheNewestLetterBack) {
     // No question was asked: the only window titled so is the main window's
     // question box, and there is none.
     EXPECT_TRUE(desktop.waitForWindowGone(QStringLiteral("Torvane Tallimar"), 2000));
+}
+
+// الله, 66: alif 1, lam 30, lam 30, ha 5.
+const QString Allah = QStringLiteral("\u0627\u0644\u0644\u0647");
+
+struct Offer {
+    const char* what;
+    const char* target;
+    QByteArray bytes;
+};
+
+QByteArray Utf16WithMark(const QString& text) {
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+// The clipboard read by what its owner offers: the best plain text, else the
+// text a browser shows of the HTML, never markup read as text.
+TEST_F(KeyboardAndClipboard, APasteTakesTheTextOfWhatTheClipboardOffers) {
+    const QString muhammad = QStringLiteral("\u0645\u062D\u0645\u062F");
+    const QString ali = QStringLiteral("\u0639\u0644\u06CC");
+    const Offer offers[] = {
+        {"HTML with a style and a title", "text/html",
+         ("<style>/*" + muhammad + "*/</style><title>" + ali + "</title><p>" + Allah + "</p>")
+             .toUtf8()},
+        {"HTML entities", "text/html", "&#1575;&#x644;&#1604;&#1607;"},
+        {"HTML with hidden text", "text/html",
+         ("<p style=\"display:none\">" + muhammad + "</p><p>" + Allah + "</p>").toUtf8()},
+        {"HTML in UTF-16", "text/html", Utf16WithMark("<p>" + Allah + "</p>")},
+        {"HTML in windows-1256", "text/html",
+         "<meta charset=\"windows-1256\"><p>\xC7\xE1\xE1\xE5</p>"},
+        {"text/plain", "text/plain", Allah.toUtf8()},
+        {"TEXT", "TEXT", Allah.toUtf8()},
+        {"STRING", "STRING", Allah.toUtf8()},
+    };
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.what);
+        ASSERT_TRUE(desktop.offerOnClipboard(QString::fromLatin1(offer.target), offer.bytes));
+        key(mainWindow, "ctrl+v");
+        const QString pasted = copiedFrom(mainWindow);
+        EXPECT_EQ(pasted, Allah);
+        // The strip emptied for the next offer.
+        for (qsizetype i = 0; i < pasted.size() && pasted != "before the copy"; ++i)
+            key(mainWindow, "BackSpace");
+    }
+}
+
+// A clipboard that holds a picture and no text: the strip says so, in the
+// place of the letters, and no letter comes.
+TEST_F(KeyboardAndClipboard, AClipboardWithoutTextIsSaidSo) {
+    const QImage png = picture("Icon");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && png.save(&buffer, "PNG"));
+    ASSERT_TRUE(desktop.offerOnClipboard(QStringLiteral("image/png"), bytes));
+    key(mainWindow, "ctrl+v");
+    const QImage hint = picture("PasteNoText");
+    ASSERT_FALSE(hint.isNull());
+    EXPECT_TRUE(desktop.waitUntil(
+        [&hint](const QImage& screen) {
+            return showsPicture(screen, hint, 240 + 208 + 8, 138 + 104);
+        },
+        3000))
+        << "the user is not told";
 }
 
 } // namespace
