@@ -279,4 +279,65 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesAnythingElse) {
     }
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+struct Refused {
+    const char* what;
+    std::string given;
+    std::string repeated; // as the refusal repeats it between its quotes
+};
+
+// A refusal repeats enough of the argument to recognise it, and only what a
+// terminal shows as given.
+TEST(CommandLine, RepeatsARefusedArgumentShortAndEscaped) {
+    const std::string sixty(60, 'a');
+    const std::string arabic = "\u0627\u0644\u0644\u0647"; // four letters, eight bytes
+    const Refused cases[] = {
+        {"ten thousand characters", std::string(10000, 'a'), sixty + "..."},
+        {"just short enough", sixty, sixty},
+        {"Arabic, whole", arabic, arabic},
+        {"Arabic cut by its letters", Repeated("\u0628", 61), Repeated("\u0628", 60) + "..."},
+        {"stray bytes",
+         "a\xff\xfe"
+         "b",
+         "a\\xff\\xfeb"},
+        {"a sequence cut short", "\xd8", "\\xd8"},
+        {"an overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
+        {"a surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"terminal controls", "\x1b[2J\n", "\\x1b[2J\\x0a"},
+        {"a backslash", "a\\x41", "a\\\\x41"},
+    };
+    for (const Refused& c : cases) {
+        const char* argument = c.given.c_str();
+        std::ostringstream out, err;
+        EXPECT_EQ(answerCommandLine({&argument, 1}, out, err), 2) << c.what;
+        EXPECT_EQ(err.str(),
+                  "torvane-tallimar: unknown argument '" + c.repeated + "' (try --help)\n")
+            << c.what;
+    }
+}
+
+// Standard output that takes nothing, as /dev/full does.
+class FullOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CommandLine, AnAnswerThatCannotBeWrittenEndsWithStatusOne) {
+    for (const char* argument : {"--version", "--help"}) {
+        FullOutput full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(answerCommandLine({&argument, 1}, out, err), 1) << argument;
+        EXPECT_EQ(err.str().rfind("torvane-tallimar: the answer could not be written", 0), 0u)
+            << err.str();
+    }
+}
+
 } // namespace
