@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTimer>
 #include <algorithm>
 
 namespace tt::forms {
@@ -224,6 +225,13 @@ void ResultsForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void ResultsForm::closeEvent(QCloseEvent* event) {
+    // A close request from the window system in the same moment as a search
+    // that showed the window is answered by the search: its results stay on
+    // screen, as they do when the request comes first.
+    if (event->spontaneous() && shownBySearch_) {
+        event->ignore();
+        return;
+    }
     PictureBox::closeEvent(event);
     closing_ = event->isAccepted();
     // Deleted once its dialogs have returned, not by the close itself.
@@ -241,6 +249,8 @@ void ResultsForm::showWindow() {
     show();
     raise();
     activateWindow();
+    shownBySearch_ = true;
+    QTimer::singleShot(0, this, [this] { shownBySearch_ = false; });
 }
 
 } // namespace tt::forms

@@ -126,6 +126,8 @@ private:
     QString searchedName_;
     bool placed_ = false;
     bool closing_ = false;
+    // Shown by a search whose moment has not passed yet.
+    bool shownBySearch_ = false;
     // The window's own dialogs open on it (a save or print dialog, a
     // message). While any is open the window is not deleted: that would free
     // the dialog under the loop that runs it.

@@ -6,8 +6,11 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -59,8 +62,26 @@ protected:
             << desktop.clipboardTargets().join(' ').toStdString();
     }
 
+    // The clipboard held by a program that offers these bytes in this one
+    // form only; it owns the clipboard until it is killed with the result.
+    std::unique_ptr<QProcess> offer(const char* target, const QByteArray& bytes) {
+        auto file = std::make_unique<QTemporaryFile>();
+        if (!file->open() || file->write(bytes) != bytes.size() || !file->flush())
+            return {};
+        auto owner = desktop.launch(QStringLiteral("/usr/bin/python3"),
+                                    {QStringLiteral(TT_E2E_SCRIPTS "/clipboard_owner.py"),
+                                     QString::fromLatin1(target), file->fileName()});
+        if (!owner->waitForReadyRead(10000) || owner->readLine().trimmed() != "owning")
+            return {};
+        offered_ = std::move(file);
+        return owner;
+    }
+
     Desktop desktop;
     QString mainWindow;
+
+private:
+    std::unique_ptr<QTemporaryFile> offered_;
 };
 
 // xdotool types a character that the keyboard map lacks by lending it a
@@ -125,7 +146,8 @@ TEST_F(KeyboardAndClipboard, APasteTakesTheTextOfWhatTheClipboardOffers) {
     };
     for (const Offer& offer : offers) {
         SCOPED_TRACE(offer.what);
-        ASSERT_TRUE(desktop.offerOnClipboard(QString::fromLatin1(offer.target), offer.bytes));
+        const auto owner = this->offer(offer.target, offer.bytes);
+        ASSERT_TRUE(owner) << "the clipboard could not be taken";
         key(mainWindow, "ctrl+v");
         const QString pasted = copiedFrom(mainWindow);
         EXPECT_EQ(pasted, Allah);
@@ -142,7 +164,8 @@ TEST_F(KeyboardAndClipboard, AClipboardWithoutTextIsSaidSo) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && png.save(&buffer, "PNG"));
-    ASSERT_TRUE(desktop.offerOnClipboard(QStringLiteral("image/png"), bytes));
+    const auto owner = offer("image/png", bytes);
+    ASSERT_TRUE(owner) << "the clipboard could not be taken";
     key(mainWindow, "ctrl+v");
     const QImage hint = picture("PasteNoText");
     ASSERT_FALSE(hint.isNull());
