@@ -39,5 +39,9 @@ inline constexpr std::string_view SaveFailure =
     "The Names could not be saved to \u201C%1\u201D: %2.\nNothing was written.";
 inline constexpr std::string_view PrintFailure =
     "The Names could not be printed: the printer or the file \u201C%1\u201D could not be opened.";
+// %1 the bytes the name takes on the disk, %2 the most the folder allows.
+inline constexpr std::string_view NameTooLong =
+    "This file name is too long: it takes %1 bytes, and the folder allows at most %2.\n"
+    "Choose a shorter name.";
 
 } // namespace tt::assets

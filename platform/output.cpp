@@ -121,6 +121,17 @@ QString saveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
     return {};
 }
 
+NameRoom nameRoom(const QString& path) {
+    const QFileInfo file(path);
+#ifdef Q_OS_WIN
+    // Windows counts a name's UTF-16 units, 255 at most on its disks.
+    return {file.fileName().size(), 255};
+#else
+    const long allowed = ::pathconf(QFile::encodeName(file.path()).constData(), _PC_NAME_MAX);
+    return {QFile::encodeName(file.fileName()).size(), allowed > 0 ? allowed : 255};
+#endif
+}
+
 QString printTarget(const QString& path, QString* why) {
     const QFileInfo target(path);
     QTemporaryFile file(

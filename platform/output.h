@@ -26,6 +26,14 @@ QString saveWhole(const QString& path, const std::function<bool(QIODevice&)>& wr
 // is seen. Empty on success; otherwise the device's reason.
 QString writeAllOut(QIODevice& device, const QByteArray& bytes);
 
+// The most bytes a file's name may take in the folder of path (the path's
+// last part, as the disk stores it), and how many path's name takes.
+struct NameRoom {
+    qsizetype taken;
+    qsizetype allowed;
+};
+NameRoom nameRoom(const QString& path);
+
 // A printer writes its file itself and keeps its failures to itself: it
 // writes into a new empty file beside path, made here; empty, with the
 // reason in *why, when the folder refuses one.

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 #include "assets/identity.h"
+#include "assets/texts.h"
 
 #include "platform/closerequests.h"
 #include "platform/environment.h"
@@ -43,6 +44,32 @@ protected:
 void closedWhenDestroyedFromOutside(QDialog& dialog) {
     whenDestroyedFromOutside(&dialog, [&dialog] { dialog.reject(); });
 }
+
+// Qt's save dialog stays open without a word on a name longer than the
+// folder allows; this one says why. A name of many Arabic letters, two
+// bytes each on the disk, is refused here too rather than by the save.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty()) {
+            const NameRoom room = nameRoom(chosen.constFirst());
+            if (room.taken > room.allowed) {
+                PlacedMessageBox box(
+                    QMessageBox::Warning, this,
+                    QString::fromUtf8(assets::NameTooLong).arg(room.taken).arg(room.allowed),
+                    QMessageBox::Ok);
+                closedWhenDestroyedFromOutside(box);
+                box.exec();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
 
 class RealServices final : public Services {
 public:
@@ -89,7 +116,7 @@ public:
     // would note the file among its recently used ones.
     QString askSavePath(QWidget* parent, const SaveQuestion& question) override {
         const DialogSettingsAsFound keptAsFound;
-        QFileDialog dialog(parent, question.caption, question.suggestedPath, question.filter);
+        SaveDialog dialog(parent, question.caption, question.suggestedPath, question.filter);
         dialog.setOptions(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -126,6 +126,30 @@ TEST_F(KeepTheNames, TheMenuKeysMenuSavesThePageAsAPicture) {
     EXPECT_EQ(FilesUnder(home.path()), QStringList{QStringLiteral("Pictures/kept names.png")});
 }
 
+// A name longer than the folder allows: Qt's dialog would stay open without
+// a word; a message says why, and the dialog stays for a shorter name.
+TEST_F(KeepTheNames, AFileNameTooLongIsSaidSoAndTheDialogStays) {
+    key(results, "Menu");
+    desktop.xdotool({"key", "d"});
+    const QString title = QStringLiteral("Save as PDF");
+    const QString dialog = desktop.waitForWindow(title);
+    ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
+    key(dialog, "ctrl+a");
+    const QString path =
+        home.filePath(QStringLiteral("Documents/") + QString(300, QLatin1Char('n')));
+    desktop.xdotool({"type", "--delay", "5", path});
+    desktop.xdotool({"key", "Return"});
+    const QString message = desktop.waitForWindow(QStringLiteral("Torvane Tallimar"));
+    ASSERT_FALSE(message.isEmpty()) << "nothing says why the dialog stays";
+    key(message, "Return");
+    EXPECT_TRUE(desktop.waitForWindowGone(QStringLiteral("Torvane Tallimar")));
+    EXPECT_FALSE(desktop.waitForWindow(title).isEmpty()) << "the dialog went";
+    key(dialog, "Escape");
+    EXPECT_TRUE(desktop.waitForWindowGone(title));
+    closeTheProgram();
+    EXPECT_EQ(FilesUnder(home.path()), QStringList());
+}
+
 // A save that finds the disk full: a tmpfs of 64 KiB, which only root may
 // mount (CI runs as root), holding an older file the user chose to replace.
 // The older file stays as it was, nothing else is left there, and a message

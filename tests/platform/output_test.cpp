@@ -221,6 +221,23 @@ TEST(PrintedPdf, IsWholeOnlyToItsLastByte) {
         EXPECT_FALSE(pdfIsWhole(c.cut(pdf))) << c.what;
 }
 
+// A name's room is counted in the bytes the disk stores: an Arabic letter
+// takes two.
+TEST(NameRoom, CountsTheBytesOfTheNameAgainstTheFolders) {
+    QTemporaryDir dir;
+    const struct {
+        QString name;
+        qsizetype bytes;
+    } names[] = {{QString(255, QLatin1Char('n')), 255},
+                 {QString(128, QChar(0x0628)), 256},
+                 {QStringLiteral("Tallimar 66.pdf"), 15}};
+    for (const auto& n : names) {
+        const NameRoom room = nameRoom(dir.filePath(n.name));
+        EXPECT_EQ(room.taken, n.bytes) << n.name.size();
+        EXPECT_EQ(room.allowed, 255) << "the temporary folder's disk allows 255";
+    }
+}
+
 struct PaperCase {
     int width, height;
     QPageSize::PageSizeId paper;
