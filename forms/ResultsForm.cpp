@@ -14,7 +14,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTimer>
 #include <algorithm>
 
 namespace tt::forms {
@@ -225,10 +224,12 @@ void ResultsForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void ResultsForm::closeEvent(QCloseEvent* event) {
-    // A close request from the window system in the same moment as a search
-    // that showed the window is answered by the search: its results stay on
-    // screen, as they do when the request comes first.
-    if (event->spontaneous() && shownBySearch_) {
+    // A close request from the window system sent before the user could have
+    // seen what a search just showed was meant for the window as it was: the
+    // search's results stay on screen, as they do when the request comes
+    // first.
+    if (event->spontaneous() && shownBySearch_.isValid() &&
+        shownBySearch_.elapsed() < UnseenMilliseconds) {
         event->ignore();
         return;
     }
@@ -249,8 +250,7 @@ void ResultsForm::showWindow() {
     show();
     raise();
     activateWindow();
-    shownBySearch_ = true;
-    QTimer::singleShot(0, this, [this] { shownBySearch_ = false; });
+    shownBySearch_.start();
 }
 
 } // namespace tt::forms

@@ -6,6 +6,7 @@
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QStandardPaths>
@@ -31,6 +32,9 @@ public:
     // Whether the window is on its way out: closed by the user, or destroyed
     // from outside. It deletes itself as soon as the program is idle.
     bool closing() const { return closing_; }
+    // How long what a search shows is taken to be unseen: less than a
+    // person takes to see a change and answer it.
+    static constexpr int UnseenMilliseconds = 300;
 
     // The keys this window keeps for itself: Escape and the copy keys. The
     // main window takes the others, which act on the name.
@@ -126,8 +130,8 @@ private:
     QString searchedName_;
     bool placed_ = false;
     bool closing_ = false;
-    // Shown by a search whose moment has not passed yet.
-    bool shownBySearch_ = false;
+    // When a search last showed the window.
+    QElapsedTimer shownBySearch_;
     // The window's own dialogs open on it (a save or print dialog, a
     // message). While any is open the window is not deleted: that would free
     // the dialog under the loop that runs it.

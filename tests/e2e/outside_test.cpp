@@ -122,6 +122,31 @@ TEST_F(FromOutside, TheAboutWindowsGoneComeBackWithTheNextClick) {
             << title.toStdString() << " never came back";
 }
 
+// A search and the results window's close request in the same moment, in
+// either order: the search ends with its results on screen.
+class SearchAndClose : public FromOutside, public testing::WithParamInterface<bool> {};
+
+TEST_P(SearchAndClose, TheSearchsResultsStayOnScreen) {
+    type(Bilal);
+    key("Return");
+    const QString results = desktop.waitForWindow(QStringLiteral("Your Tallimar"));
+    ASSERT_FALSE(results.isEmpty()) << "no results window";
+    desktop.xdotool({"windowfocus", "--sync", mainWindow});
+    QStringList arguments{QStringLiteral(TT_E2E_SCRIPTS "/search_and_close.py"), results};
+    if (GetParam())
+        arguments << QStringLiteral("--close-first");
+    ASSERT_EQ(desktop.run(QStringLiteral("/usr/bin/python3"), arguments), QStringLiteral("sent"));
+    // Whatever was to happen has happened once the program answers a copy.
+    EXPECT_EQ(copiedName(), Bilal);
+    EXPECT_FALSE(desktop.waitForWindow(QStringLiteral("Your Tallimar"), 3000).isEmpty())
+        << "the search ended without its results";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SearchAndClose, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& c) {
+                             return std::string(c.param ? "CloseFirst" : "SearchFirst");
+                         });
+
 // The results window's own dialogs, and the window under them, destroyed
 // from outside: a dialog gone counts as cancelled and the program takes the
 // keyboard again; the window gone closes its dialog first and comes back

@@ -470,7 +470,8 @@ bool askedToClose(QWidget* window) {
 }
 
 // The search first and the window system's close request in the same
-// moment: the search's results stay on screen. Later the request closes.
+// moment: the search's results stay on screen. Once they can have been
+// seen, the request closes the window.
 TEST_F(Keyboard, AResultsWindowAskedToCloseAsASearchShowsItStays) {
     typeKeys(lettersWorth(tt::NameValueTable[1]));
     releaseFind();
@@ -481,7 +482,7 @@ TEST_F(Keyboard, AResultsWindowAskedToCloseAsASearchShowsItStays) {
     EXPECT_FALSE(askedToClose(shown));
     EXPECT_FALSE(shown->closing());
     EXPECT_TRUE(shown->isVisible());
-    QCoreApplication::processEvents();
+    QTest::qWait(tt::forms::ResultsForm::UnseenMilliseconds + 50);
     EXPECT_TRUE(askedToClose(shown));
     EXPECT_TRUE(shown->closing());
 }
