@@ -189,9 +189,12 @@ TEST(PrintedPdf, AWholeOneIsPutInPlaceAndTheOldOneReplaced) {
     const QString printed = printTarget(kept, &why);
     ASSERT_FALSE(printed.isEmpty()) << why.toStdString();
     EXPECT_EQ(QFileInfo(printed).dir(), QFileInfo(kept).dir());
-    ASSERT_EQ(saveWhole(printed, [](QIODevice& f) { return f.write(APdf()) > 0; }), QString());
+    // One PDF: each carries the second it was made in.
+    const QByteArray pdf = APdf();
+    ASSERT_EQ(saveWhole(printed, [&pdf](QIODevice& f) { return f.write(pdf) == pdf.size(); }),
+              QString());
     EXPECT_EQ(keepPrintedPdf(printed, kept), QString());
-    EXPECT_EQ(Contents(kept), APdf());
+    EXPECT_EQ(Contents(kept), pdf);
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("keep.pdf")});
 }
 
