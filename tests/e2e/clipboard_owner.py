@@ -3,7 +3,8 @@
 clipboard_owner.py FORM FILE, FORM such as text/html or STRING. Asked for
 TARGETS it names that form alone, asked for that form it gives the bytes
 as they are, anything else it refuses. Prints "owning" once the clipboard is
-its own; runs until killed or until another program takes the clipboard."""
+its own, and "gave" each time it has given the bytes; runs until killed or
+until another program takes the clipboard."""
 import sys
 
 from Xlib import X, Xatom, display
@@ -42,3 +43,5 @@ while True:
                               target=e.target, property=answered),
         event_mask=0)
     d.flush()
+    if answered != X.NONE and e.target == target:
+        print("gave", flush=True)

@@ -16,6 +16,14 @@ namespace {
 
 const QString BilalValue = QStringLiteral("63");
 
+// Whether a program beside the test says this line next, waiting for it.
+bool says(QProcess& program, const char* line) {
+    const QDeadlineTimer deadline(10000);
+    while (!program.canReadLine() && !deadline.hasExpired())
+        program.waitForReadyRead(100);
+    return program.canReadLine() && program.readLine().trimmed() == line;
+}
+
 class KeyboardAndClipboard : public testing::Test {
 protected:
     void SetUp() override {
@@ -71,7 +79,7 @@ protected:
         auto owner = desktop.launch(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(TT_E2E_SCRIPTS "/clipboard_owner.py"),
                                      QString::fromLatin1(target), file->fileName()});
-        if (!owner->waitForReadyRead(10000) || owner->readLine().trimmed() != "owning")
+        if (!says(*owner, "owning"))
             return {};
         offered_ = std::move(file);
         return owner;
@@ -149,6 +157,8 @@ TEST_F(KeyboardAndClipboard, APasteTakesTheTextOfWhatTheClipboardOffers) {
         const auto owner = this->offer(offer.target, offer.bytes);
         ASSERT_TRUE(owner) << "the clipboard could not be taken";
         key(mainWindow, "ctrl+v");
+        // Copying takes the clipboard: only once the paste has its bytes.
+        ASSERT_TRUE(says(*owner, "gave")) << "the paste never asked for the text";
         const QString pasted = copiedFrom(mainWindow);
         EXPECT_EQ(pasted, Allah);
         // The strip emptied for the next offer.
