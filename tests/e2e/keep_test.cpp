@@ -68,6 +68,22 @@ protected:
         }
     }
 
+    // The visible windows with this title.
+    QStringList windowsTitled(const QString& title) {
+        return desktop.xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"})
+            .split('\n', Qt::SkipEmptyParts);
+    }
+    // Waits until this many windows with this title show.
+    bool waitForWindows(const QString& title, qsizetype count) {
+        const QDeadlineTimer deadline(10000);
+        while (windowsTitled(title).size() != count) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
     QString Config() const { return home.filePath(QStringLiteral(".config")); }
 
     void key(const QString& window, const char* keys) {
@@ -150,6 +166,39 @@ TEST_F(KeepTheNames, AFileNameTooLongIsSaidSoAndTheDialogStays) {
     EXPECT_EQ(FilesUnder(home.path()), QStringList());
 }
 
+// Qt's own question in the save dialog, whether to replace a file,
+// destroyed from outside: it counts as No, and the dialog and the program
+// go on taking the keyboard.
+TEST_F(KeepTheNames, TheReplaceQuestionDestroyedFromOutsideCountsAsNo) {
+    const QString kept = home.filePath(QStringLiteral("Documents/keep.pdf"));
+    QFile older(kept);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
+    older.close();
+    key(results, "Menu");
+    desktop.xdotool({"key", "d"});
+    const QString title = QStringLiteral("Save as PDF");
+    const QString dialog = desktop.waitForWindow(title);
+    ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
+    key(dialog, "ctrl+a");
+    desktop.xdotool({"type", "--delay", "20", kept});
+    desktop.xdotool({"key", "Return"});
+    ASSERT_TRUE(waitForWindows(title, 2)) << "not asked whether to replace the file";
+    QString question;
+    for (const QString& id : windowsTitled(title))
+        if (id != dialog)
+            question = id;
+    ASSERT_FALSE(question.isEmpty()) << "not asked whether to replace the file";
+    desktop.xdotool({"windowclose", question});
+    ASSERT_TRUE(waitForWindows(title, 1)) << "the question stays";
+    // The dialog takes the keyboard again: Escape closes it.
+    key(dialog, "Escape");
+    EXPECT_TRUE(desktop.waitForWindowGone(title)) << "the dialog is locked";
+    closeTheProgram();
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("older"));
+}
+
 // A save that finds the disk full: a tmpfs of 64 KiB, which only root may
 // mount (CI runs as root), holding an older file the user chose to replace.
 // The older file stays as it was, nothing else is left there, and a message
@@ -190,19 +239,6 @@ protected:
         if (mounted)
             QProcess::execute(QStringLiteral("umount"), {folder});
     }
-    // Whether a second window with this title shows.
-    bool waitForSecond(const QString& title) {
-        const QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
-            const QStringList ids =
-                desktop.xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"})
-                    .split('\n', Qt::SkipEmptyParts);
-            if (ids.size() > 1)
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
-    }
     QString kept() const { return QDir(folder).filePath(QString::fromLatin1(GetParam().file)); }
 
     const QByteArray Older = QByteArray(2000, 'o');
@@ -221,7 +257,7 @@ TEST_P(KeepOnAFullDisk, LeavesTheOlderFileAsItWasAndSaysWhy) {
     desktop.xdotool({"key", "Return"});
     // Qt's dialog asks, under its own title, whether to replace the file; Y
     // answers Yes in the question, which has the keyboard.
-    ASSERT_TRUE(waitForSecond(title)) << "not asked whether to replace the file";
+    ASSERT_TRUE(waitForWindows(title, 2)) << "not asked whether to replace the file";
     desktop.xdotool({"key", "y"});
     ASSERT_TRUE(desktop.waitForWindowGone(title));
     const QString message = desktop.waitForWindow(QStringLiteral("Torvane Tallimar"));
