@@ -204,17 +204,6 @@ bool Desktop::setClipboardText(const QString& text) {
     return p.waitForFinished(10000) && p.exitCode() == 0 && clipboardText() == text;
 }
 
-bool Desktop::offerOnClipboard(const QString& target, const QByteArray& bytes) {
-    QProcess p;
-    p.setProcessEnvironment(environment());
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-target", target, "-in"});
-    p.write(bytes);
-    p.closeWriteChannel();
-    return p.waitForFinished(10000) && p.exitCode() == 0 && clipboardTargets().contains(target);
-}
-
 QString Desktop::clipboardText() {
     return run(QStringLiteral("xclip"),
                {"-selection", "clipboard", "-out", "-target", "UTF8_STRING"});

@@ -71,9 +71,6 @@ public:
     // The X clipboard as the user's other programs see it, through xclip.
     bool setClipboardText(const QString& text);
     QString clipboardText();
-    // The X clipboard held by an owner that offers these bytes in this one
-    // form (text/html, STRING, ...) only.
-    bool offerOnClipboard(const QString& target, const QByteArray& bytes);
     // The forms the clipboard's owner offers (UTF8_STRING, image/png, ...).
     QStringList clipboardTargets();
     void click(int x, int y, int button = 1);
