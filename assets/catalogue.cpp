@@ -74,6 +74,8 @@ constexpr CatalogueEntry Pictures[] = {
     {"FirstUseHint", 273, 361},
     // The word over the name's value, right of the find button.
     {"LiveValueCaption", 76, 22},
+    // In its place: the clipboard holds no text.
+    {"PasteNoText", 209, 51},
     {"FindBtn", 128, 39},
     {"FindBtnP", 128, 39},
     {"picFind", 316, 409},

@@ -11,6 +11,8 @@ namespace tt::assets {
 // clipboard did not answer." The hint is a picture of these words, which a
 // screen reader says.
 inline constexpr std::string_view PasteHintUrdu = "کلپ بورڈ نے جواب نہیں دیا۔";
+// "The clipboard holds no writing."
+inline constexpr std::string_view PasteNoTextUrdu = "کلپ بورڈ میں کوئی تحریر نہیں۔";
 
 // Asked before a letter clicked in the name strip is deleted.
 inline constexpr std::string_view DeleteQuestion = "Do you want to delete this character.";
@@ -43,5 +45,9 @@ inline constexpr std::string_view SaveFailure =
 inline constexpr std::string_view PrintFailure =
     "اسمائے حسنیٰ پرنٹ نہیں ہو سکے: پرنٹر یا فائل \u201C%1\u201D کھل نہیں سکی۔\n\n"
     "The Names could not be printed: the printer or the file \u201C%1\u201D could not be opened.";
+// %1 the bytes the name takes on the disk, %2 the most the folder allows.
+inline constexpr std::string_view NameTooLong =
+    "This file name is too long: it takes %1 bytes, and the folder allows at most %2.\n"
+    "Choose a shorter name.";
 
 } // namespace tt::assets

@@ -96,7 +96,8 @@ private:
     // Pasting a name from the clipboard.
     void pasteName();
     void takePastedKeys(const std::vector<int>& keys);
-    void showPasteHint();
+    // Red words over the strip for a few seconds: the picture and its words.
+    void showPasteHint(const char* picture, std::string_view words);
     void takeKeysFrom(QWidget* window);
     // What shows a newcomer the way.
     void showFirstUseHint();

@@ -1,6 +1,7 @@
 // What a paste does in the main window: the clipboard's text is read without
 // holding the window up, and only as far as its letters fit in the strip. A
-// clipboard that does not answer is reported where the letters would arrive.
+// clipboard that does not answer, or holds no text, is reported where the
+// letters would arrive.
 #include "assets/texts.h"
 #include "forms/BookForm.h"
 #include "forms/TextLetters.h"
@@ -25,7 +26,9 @@ void BookForm::pasteName() {
         this, [letters](const QString& piece) { return letters->read(piece); },
         [this, letters](platform::ClipboardEnd end) {
             if (end == platform::ClipboardEnd::NoAnswer)
-                showPasteHint();
+                showPasteHint("PasteHint", assets::PasteHintUrdu);
+            else if (end == platform::ClipboardEnd::NoText)
+                showPasteHint("PasteNoText", assets::PasteNoTextUrdu);
             else
                 takePastedKeys(letters->keys());
         });
@@ -44,7 +47,7 @@ void BookForm::takePastedKeys(const std::vector<int>& keys) {
 // Over the strip, where the letters would have come, for a few seconds;
 // clicks go through it to the letters. Its words are a picture, lettered in
 // Nastaliq as the program's other Urdu is.
-void BookForm::showPasteHint() {
+void BookForm::showPasteHint(const char* picture, std::string_view words) {
     openKeyboard();
     platform::PictureBox* strip = strip_.stripBox();
     auto* hint = strip->findChild<platform::PictureBox*>(QLatin1String(HintName));
@@ -52,14 +55,14 @@ void BookForm::showPasteHint() {
         hint = new platform::PictureBox(strip);
         hint->setObjectName(QLatin1String(HintName));
         hint->setFits(true);
-        hint->setPicture(platform::Picture("PasteHint"));
         hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-        hint->setAccessibleName(QString::fromUtf8(assets::PasteHintUrdu));
         auto* shown = new QTimer(hint);
         shown->setSingleShot(true);
         shown->setInterval(HintShownMs);
         connect(shown, &QTimer::timeout, hint, &QWidget::hide);
     }
+    hint->setPicture(platform::Picture(picture));
+    hint->setAccessibleName(QString::fromUtf8(words));
     hint->raise();
     hint->show();
     hint->findChild<QTimer*>()->start();

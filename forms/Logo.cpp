@@ -31,8 +31,12 @@ QLabel* Logo::Label1() const {
     return ui_.Label1;
 }
 
+// A window manager starting in the same moment may lose the splash's map
+// request: the splash is then never activated nor painted, and the main
+// window comes after a bound all the same.
 void Logo::showWindow() {
     show();
+    QTimer::singleShot(UnseenMilliseconds, this, &Logo::beginWait);
 }
 
 void Logo::Form_Activate() {

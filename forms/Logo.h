@@ -17,6 +17,9 @@ class Logo : public platform::PictureBox {
 public:
     // The length of the splash wait in milliseconds.
     static constexpr int WaitMilliseconds = 500;
+    // How long a shown splash may stay unseen (never activated, never
+    // painted) before it waits all the same.
+    static constexpr int UnseenMilliseconds = 3000;
 
     Logo();
 

@@ -66,7 +66,10 @@ ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
     setAttribute(Qt::WA_AlwaysShowToolTips);
     platform::whenDestroyedFromOutside(this, [this] {
         closing_ = true;
-        deleteLater();
+        if (dialogsOpen_ > 0)
+            CloseDialogs();
+        else
+            deleteLater();
     });
     placeValueLabel();
     LoadRows();
@@ -227,8 +230,22 @@ void ResultsForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void ResultsForm::closeEvent(QCloseEvent* event) {
+    // A close request from the window system sent before the user could have
+    // seen what a search just showed was meant for the window as it was: the
+    // search's results stay on screen, as they do when the request comes
+    // first.
+    if (event->spontaneous() && shownBySearch_.isValid() &&
+        shownBySearch_.elapsed() < UnseenMilliseconds) {
+        event->ignore();
+        return;
+    }
     PictureBox::closeEvent(event);
     closing_ = event->isAccepted();
+    // Deleted once its dialogs have returned, not by the close itself.
+    if (closing_ && dialogsOpen_ > 0) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        CloseDialogs();
+    }
 }
 
 void ResultsForm::showWindow() {
@@ -239,6 +256,7 @@ void ResultsForm::showWindow() {
     show();
     raise();
     activateWindow();
+    shownBySearch_.start();
 }
 
 } // namespace tt::forms

@@ -7,6 +7,7 @@
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QStandardPaths>
@@ -15,6 +16,7 @@
 
 class QIODevice;
 class QPainter;
+class QPrinter;
 
 namespace tt::forms {
 
@@ -31,6 +33,9 @@ public:
     // Whether the window is on its way out: closed by the user, or destroyed
     // from outside. It deletes itself as soon as the program is idle.
     bool closing() const { return closing_; }
+    // How long what a search shows is taken to be unseen: less than a
+    // person takes to see a change and answer it.
+    static constexpr int UnseenMilliseconds = 300;
 
     // The keys this window keeps for itself: Escape and the copy keys. The
     // main window takes the others, which act on the name.
@@ -82,6 +87,12 @@ private:
     void SaveAsPicture();
     void SaveAsPdf();
     void PrintNames();
+    // Paints the sheet on the printer; false, said to the user, when the
+    // printer or its file could not be opened (shownAs names it) and
+    // nothing was printed.
+    bool PrintOn(QPrinter& printer, const QString& shownAs);
+    // A print to a PDF file is kept as a save is: whole or not at all.
+    void PrintToFile(QPrinter& printer, const QString& path);
     // Where a save dialog starts: the folder, and a name made of the value.
     QString SuggestedPath(QStandardPaths::StandardLocation folder, const char* suffix) const;
     void ReportSaveFailure(const QString& path, const QString& reason);
@@ -118,6 +129,15 @@ private:
     int searchedValue_ = 0;
     bool placed_ = false;
     bool closing_ = false;
+    // When a search last showed the window.
+    QElapsedTimer shownBySearch_;
+    // The window's own dialogs open on it (a save or print dialog, a
+    // message). While any is open the window is not deleted: that would free
+    // the dialog under the loop that runs it.
+    class DialogScope;
+    int dialogsOpen_ = 0;
+    // Closes the open dialogs as cancelled, so their loops return.
+    void CloseDialogs();
 };
 
 } // namespace tt::forms

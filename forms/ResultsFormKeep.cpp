@@ -12,7 +12,9 @@
 #include "platform/windowing.h"
 
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
@@ -27,6 +29,27 @@ constexpr int PictureMargin = 48; // white around the page kept as a picture
 constexpr double PaperMarginMm = 15;
 
 } // namespace
+
+// Held while a dialog of the window may be open: a window closed or
+// destroyed meanwhile goes once the last dialog has returned.
+class ResultsForm::DialogScope {
+public:
+    explicit DialogScope(ResultsForm& form) : form_(form) { ++form_.dialogsOpen_; }
+    ~DialogScope() {
+        if (--form_.dialogsOpen_ == 0 && form_.closing_)
+            form_.deleteLater();
+    }
+    DialogScope(const DialogScope&) = delete;
+    DialogScope& operator=(const DialogScope&) = delete;
+
+private:
+    ResultsForm& form_;
+};
+
+void ResultsForm::CloseDialogs() {
+    for (QDialog* dialog : findChildren<QDialog*>())
+        dialog->reject();
+}
 
 void ResultsForm::setSearched(const QString& name, int value) {
     searchedName_ = name;
@@ -104,11 +127,12 @@ void ResultsForm::ReportSaveFailure(const QString& path, const QString& reason) 
 }
 
 void ResultsForm::SaveAsPicture() {
+    const DialogScope scope(*this);
     const QString path = platform::services().askSavePath(
         this, {QString::fromUtf8(assets::SavePictureTitle),
                SuggestedPath(QStandardPaths::PicturesLocation, "png"),
                QString::fromUtf8(assets::PictureFileKind), QStringLiteral("png")});
-    if (path.isEmpty())
+    if (path.isEmpty() || closing_)
         return;
     const QImage sheet = SheetPicture();
     const QString failure =
@@ -118,11 +142,12 @@ void ResultsForm::SaveAsPicture() {
 }
 
 void ResultsForm::SaveAsPdf() {
+    const DialogScope scope(*this);
     const QString path = platform::services().askSavePath(
         this, {QString::fromUtf8(assets::SavePdfTitle),
                SuggestedPath(QStandardPaths::DocumentsLocation, "pdf"),
                QString::fromUtf8(assets::PdfFileKind), QStringLiteral("pdf")});
-    if (path.isEmpty())
+    if (path.isEmpty() || closing_)
         return;
     const QString failure =
         platform::saveWhole(path, [this](QIODevice& file) { return WritePdf(file); });
@@ -131,6 +156,7 @@ void ResultsForm::SaveAsPdf() {
 }
 
 void ResultsForm::PrintNames() {
+    const DialogScope scope(*this);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Tallimar ") + QString::number(searchedValue_));
     printer.setCreator(QString::fromUtf8(assets::ProgramTitle));
@@ -141,19 +167,46 @@ void ResultsForm::PrintNames() {
         printer.setPageSize(platform::localePaper());
         printer.setOutputFileName(SuggestedPath(QStandardPaths::DocumentsLocation, "pdf"));
     }
-    if (!platform::services().askPrint(this, printer))
+    if (!platform::services().askPrint(this, printer) || closing_)
         return;
+    const QString file =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (file.isEmpty())
+        PrintOn(printer, printer.printerName());
+    else
+        PrintToFile(printer, file);
+}
+
+bool ResultsForm::PrintOn(QPrinter& printer, const QString& shownAs) {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        platform::services().showCritical(this, QString::fromUtf8(assets::PrintFailure)
-                                                    .arg(printer.outputFileName().isEmpty()
-                                                             ? printer.printerName()
-                                                             : printer.outputFileName()));
-        return;
+        platform::services().showCritical(this,
+                                          QString::fromUtf8(assets::PrintFailure).arg(shownAs));
+        return false;
     }
     PaintSheet(painter, QRectF(QPointF(),
                                printer.pageLayout().paintRectPixels(printer.resolution()).size()));
+    // A file's end is judged by what reached it, a printer's by the printer.
     painter.end();
+    return true;
+}
+
+// The printer fills a temporary file beside the one chosen, which takes its
+// place only once it is seen whole and on the disk.
+void ResultsForm::PrintToFile(QPrinter& printer, const QString& path) {
+    QString why;
+    const QString printed = platform::printTarget(path, &why);
+    if (printed.isEmpty()) {
+        ReportSaveFailure(path, why);
+        return;
+    }
+    printer.setOutputFileName(printed);
+    if (!PrintOn(printer, path)) {
+        QFile::remove(printed);
+        return;
+    }
+    if (const QString failure = platform::keepPrintedPdf(printed, path); !failure.isEmpty())
+        ReportSaveFailure(path, failure);
 }
 
 } // namespace tt::forms

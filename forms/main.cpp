@@ -3,6 +3,7 @@
 #include "assets/identity.h"
 #include "forms/Startup.h"
 #include "platform/commandline.h"
+#include "platform/lostwindows.h"
 #include "platform/output.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TT_DESKTOP_ID));
     tt::platform::loadProgramFonts();
     tt::platform::keepNoDialogSettings();
+    tt::platform::cancelDialogsDestroyedFromOutside();
     QApplication::setWindowIcon(QIcon(tt::platform::Picture("Icon")));
     // The splash comes first and brings up the main window after its wait,
     // during which the main window is built.

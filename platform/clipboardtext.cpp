@@ -1,5 +1,6 @@
 #include "platform/clipboardtext.h"
 
+#include "platform/htmltext.h"
 #include "platform/x11.h"
 
 #include <QAbstractNativeEventFilter>
@@ -8,10 +9,11 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStringDecoder>
-#include <QTextDocumentFragment>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #ifdef TT_X11
 #include <xcb/xcb.h>
 #endif
@@ -23,42 +25,37 @@ namespace {
 // HTML must be read whole to find its text; a name lies in its beginning.
 constexpr qsizetype HtmlLimit = 512 * 1024;
 
-QString textOfHtml(const QString& html) {
-    return QTextDocumentFragment::fromHtml(html).toPlainText();
-}
-
 // Where Qt's clipboard does not wait on another program.
 void readThroughQt(const ClipboardPiece& piece, const ClipboardDone& done) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data && data->hasText() && !data->text().isEmpty())
         piece(data->text());
     else if (data && data->hasHtml())
-        piece(textOfHtml(data->html().left(HtmlLimit)));
+        piece(visibleTextOfHtml(data->html().left(HtmlLimit)));
     else
         return done(ClipboardEnd::NoText);
     done(ClipboardEnd::Read);
 }
 
 #ifdef TT_X11
-QString decodeHtml(const QByteArray& html) {
-    QStringDecoder decoder(
-        QStringConverter::encodingForHtml(html).value_or(QStringConverter::Utf8));
-    return decoder.decode(html);
-}
-
-// The forms asked for, best first: plain text, then the text of HTML.
+// The forms of text an owner may offer, best first: plain text, then the
+// text of HTML. Plain text is read as UTF-8, STRING too: Latin-1, which it
+// should be, holds no Arabic letter to lose, and many owners put UTF-8 in it.
 struct Form {
     const char* target;
     bool html;
 };
-constexpr Form Forms[] = {
-    {"UTF8_STRING", false}, {"text/plain;charset=utf-8", false}, {"text/html", true}};
-constexpr std::size_t FormCount = std::size(Forms);
+constexpr Form Forms[] = {{"UTF8_STRING", false}, {"text/plain;charset=utf-8", false},
+                          {"text/plain", false},  {"TEXT", false},
+                          {"STRING", false},      {"text/html", true}};
 
 // One reading through the X selection protocol: the clipboard's owner is
-// asked to put its text on a window of the reading's own, and the answer is
-// taken from the event loop when it comes. A large text comes in pieces
-// (the protocol's INCR transfer), each asked for by taking the one before.
+// asked which forms it offers (TARGETS), then to put its text in the best of
+// them on a window of the reading's own; each answer is taken from the event
+// loop when it comes. Asked for a form it lacks, an owner may answer with
+// what it has, HTML markup and all, so only an offered form is asked for. A
+// large text comes in pieces (the protocol's INCR transfer), each asked for
+// by taking the one before.
 class XReading final : public QObject, public QAbstractNativeEventFilter {
 public:
     XReading(xcb_connection_t* connection, QObject* receiver, ClipboardPiece piece,
@@ -80,7 +77,7 @@ public:
         patience_.setInterval(ClipboardPatienceMs);
         connect(&patience_, &QTimer::timeout, this, [this] { finish(ClipboardEnd::NoAnswer); });
         QCoreApplication::instance()->installNativeEventFilter(this);
-        ask();
+        ask(x11Atom("TARGETS"));
     }
 
     ~XReading() override { stopListening(); }
@@ -113,9 +110,8 @@ public:
     }
 
 private:
-    void ask() {
-        xcb_convert_selection(c_, window_, clipboard_, x11Atom(Forms[form_].target), property_,
-                              XCB_CURRENT_TIME);
+    void ask(xcb_atom_t target) {
+        xcb_convert_selection(c_, window_, clipboard_, target, property_, XCB_CURRENT_TIME);
         xcb_flush(c_);
         patience_.start();
     }
@@ -129,13 +125,10 @@ private:
     }
 
     void answered(bool offered) {
-        if (!offered) {
-            if (++form_ < FormCount)
-                ask();
-            else
-                finish(ClipboardEnd::NoText);
-            return;
-        }
+        if (!form_)
+            return offered ? chooseForm() : askForm(0);
+        if (!offered)
+            return finish(ClipboardEnd::NoText);
         const auto reply = takeProperty();
         if (!reply)
             return finish(ClipboardEnd::NoText);
@@ -146,6 +139,25 @@ private:
         }
         take(reply.get());
         finish(ClipboardEnd::Read);
+    }
+
+    // The best form among the targets offered; none of them is text.
+    void chooseForm() {
+        const auto reply = takeProperty();
+        if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+            return askForm(0);
+        const auto* offered = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const std::span targets(offered, xcb_get_property_value_length(reply.get()) / 4);
+        for (std::size_t i = 0; i < std::size(Forms); ++i)
+            if (std::ranges::find(targets, x11Atom(Forms[i].target)) != targets.end())
+                return askForm(i);
+        finish(ClipboardEnd::NoText);
+    }
+
+    // An owner that does not say what it offers is asked for UTF-8 text.
+    void askForm(std::size_t form) {
+        form_ = &Forms[form];
+        ask(x11Atom(form_->target));
     }
 
     // An empty piece ends a text sent in pieces.
@@ -159,7 +171,7 @@ private:
     bool take(const xcb_get_property_reply_t* reply) {
         const QByteArrayView bytes(static_cast<const char*>(xcb_get_property_value(reply)),
                                    static_cast<qsizetype>(xcb_get_property_value_length(reply)));
-        if (Forms[form_].html) {
+        if (form_->html) {
             html_ += bytes;
             return html_.size() < HtmlLimit;
         }
@@ -171,8 +183,8 @@ private:
             return;
         finished_ = true;
         stopListening();
-        if (end == ClipboardEnd::Read && Forms[form_].html)
-            piece_(textOfHtml(decodeHtml(html_)));
+        if (end == ClipboardEnd::Read && form_ && form_->html)
+            piece_(visibleTextOfHtml(decodeHtml(html_)));
         done_(end);
         deleteLater();
     }
@@ -194,7 +206,7 @@ private:
     ClipboardDone done_;
     xcb_atom_t clipboard_ = 0, property_ = 0, incremental_ = 0;
     xcb_window_t window_ = 0;
-    std::size_t form_ = 0;
+    const Form* form_ = nullptr; // none while the targets are asked for
     bool inPieces_ = false;
     bool finished_ = false;
     QStringDecoder decoder_{QStringDecoder::Utf8};

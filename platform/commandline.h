@@ -10,8 +10,9 @@ namespace tt::platform {
 
 // The arguments after the program's name. Returns -1 when the program is to
 // start; otherwise it has answered (or refused an argument on err) and the
-// process ends with the returned status: 0 for --help and --version, 2 for
-// anything else.
+// process ends with the returned status: 0 for --help and --version, 1 when
+// their answer could not be written, 2 for anything else. A refused argument
+// is repeated shortened, with what is not UTF-8 escaped.
 int answerCommandLine(std::span<const char* const> arguments, std::ostream& out, std::ostream& err);
 
 } // namespace tt::platform

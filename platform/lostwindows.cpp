@@ -4,6 +4,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -58,9 +60,34 @@ private:
     std::vector<Watched> watched_;
 };
 
+// Each modal dialog is watched from its first showing on.
+class ModalDialogs final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isModal() || dialog->property(Watched).toBool())
+            return false;
+        dialog->setProperty(Watched, true);
+        whenDestroyedFromOutside(dialog, [dialog] { dialog->reject(); });
+        return false;
+    }
+
+private:
+    static constexpr const char* Watched = "tt_cancelledWhenDestroyed";
+};
+
 } // namespace
 
 #endif
+
+void cancelDialogsDestroyedFromOutside() {
+#ifdef TT_X11
+    static ModalDialogs dialogs;
+    QCoreApplication::instance()->installEventFilter(&dialogs);
+#endif
+}
 
 void whenDestroyedFromOutside(QWidget* window, std::function<void()> lost) {
 #ifdef TT_X11

@@ -16,4 +16,10 @@ namespace tt::platform {
 // heard where the window system lets no one else destroy a window.
 void whenDestroyedFromOutside(QWidget* window, std::function<void()> lost);
 
+// Every modal dialog whose window is destroyed from outside counts as
+// cancelled, Qt's own among them (the file dialog's question whether to
+// replace a file): left open, it would block every other window with no
+// window of its own to answer. Called once, by main().
+void cancelDialogsDestroyedFromOutside();
+
 } // namespace tt::platform

@@ -13,11 +13,39 @@ class QIODevice;
 
 namespace tt::platform {
 
-// Writes the file at path whole or not at all: write fills a temporary file
-// beside it, which takes the path's place only once it is complete, so a full
-// disk or a folder that refuses leaves nothing half-written. Empty on
-// success; otherwise why it failed, in words for the user.
+// Writes the file at path whole or not at all: write makes the file's bytes
+// in memory; they go to a temporary file beside it, written to the last byte
+// and onto the disk, which takes the path's place only once every write was
+// seen to succeed. A full disk or a folder that refuses leaves the file that
+// was there as it was. Empty on success; otherwise why it failed, in the
+// system's words where the system refused.
 QString saveWhole(const QString& path, const std::function<bool(QIODevice&)>& write);
+
+// Writes all of bytes into an open device and, for a file, onto its disk: a
+// short write is written on, and a failure of any write, the last one too,
+// is seen. Empty on success; otherwise the device's reason.
+QString writeAllOut(QIODevice& device, const QByteArray& bytes);
+
+// The most bytes a file's name may take in the folder of path (the path's
+// last part, as the disk stores it), and how many path's name takes.
+struct NameRoom {
+    qsizetype taken;
+    qsizetype allowed;
+};
+NameRoom nameRoom(const QString& path);
+
+// A printer writes its file itself and keeps its failures to itself: it
+// writes into a new empty file beside path, made here; empty, with the
+// reason in *why, when the folder refuses one.
+QString printTarget(const QString& path, QString* why);
+// Puts the PDF a printer wrote at printed in path's place when it is whole
+// and saved whole; the printed file is gone afterwards either way. Empty on
+// success; otherwise why it failed.
+QString keepPrintedPdf(const QString& printed, const QString& path);
+// Whether a PDF reaches its end: every object its cross-reference table
+// lists starts where the table says, and the trailer ends the file with
+// its line's end.
+bool pdfIsWhole(const QByteArray& pdf);
 
 // The paper of the user's locale (LC_PAPER): Letter where that is the custom,
 // A4 where the locale says nothing else.

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 #include "assets/identity.h"
+#include "assets/texts.h"
 
 #include "platform/closerequests.h"
 #include "platform/environment.h"
@@ -34,6 +35,39 @@ protected:
         // The box has taken its final size only now, just before it is mapped.
         QMessageBox::showEvent(event);
         centreOver(this, parentWidget() ? parentWidget()->window() : nullptr);
+    }
+};
+
+// A dialog whose window was destroyed from outside would go on blocking
+// every other window with no window of its own to answer: it counts as
+// cancelled.
+void closedWhenDestroyedFromOutside(QDialog& dialog) {
+    whenDestroyedFromOutside(&dialog, [&dialog] { dialog.reject(); });
+}
+
+// Qt's save dialog stays open without a word on a name longer than the
+// folder allows; this one says why. A name of many Arabic letters, two
+// bytes each on the disk, is refused here too rather than by the save.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty()) {
+            const NameRoom room = nameRoom(chosen.constFirst());
+            if (room.taken > room.allowed) {
+                PlacedMessageBox box(
+                    QMessageBox::Warning, this,
+                    QString::fromUtf8(assets::NameTooLong).arg(room.taken).arg(room.allowed),
+                    QMessageBox::Ok);
+                closedWhenDestroyedFromOutside(box);
+                box.exec();
+                return;
+            }
+        }
+        QFileDialog::accept();
     }
 };
 
@@ -74,6 +108,7 @@ public:
 
     void showCritical(QWidget* parent, const QString& text) override {
         PlacedMessageBox box(QMessageBox::Critical, parent, text, QMessageBox::Ok);
+        closedWhenDestroyedFromOutside(box);
         box.exec();
     }
 
@@ -81,11 +116,12 @@ public:
     // would note the file among its recently used ones.
     QString askSavePath(QWidget* parent, const SaveQuestion& question) override {
         const DialogSettingsAsFound keptAsFound;
-        QFileDialog dialog(parent, question.caption, question.suggestedPath, question.filter);
+        SaveDialog dialog(parent, question.caption, question.suggestedPath, question.filter);
         dialog.setOptions(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(question.suffix);
+        closedWhenDestroyedFromOutside(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();
@@ -93,6 +129,7 @@ public:
 
     bool askPrint(QWidget* parent, QPrinter& printer) override {
         QPrintDialog dialog(&printer, parent);
+        closedWhenDestroyedFromOutside(dialog);
         return dialog.exec() == QDialog::Accepted;
     }
 };

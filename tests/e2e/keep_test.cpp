@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +66,22 @@ protected:
                              .toStdString()
                       << '\n';
         }
+    }
+
+    // The visible windows with this title.
+    QStringList windowsTitled(const QString& title) {
+        return desktop.xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"})
+            .split('\n', Qt::SkipEmptyParts);
+    }
+    // Waits until this many windows with this title show.
+    bool waitForWindows(const QString& title, qsizetype count) {
+        const QDeadlineTimer deadline(10000);
+        while (windowsTitled(title).size() != count) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
     }
 
     QString Config() const { return home.filePath(QStringLiteral(".config")); }
@@ -123,5 +141,144 @@ TEST_F(KeepTheNames, TheMenuKeysMenuSavesThePageAsAPicture) {
     closeTheProgram();
     EXPECT_EQ(FilesUnder(home.path()), QStringList{QStringLiteral("Pictures/kept names.png")});
 }
+
+// A name longer than the folder allows: Qt's dialog would stay open without
+// a word; a message says why, and the dialog stays for a shorter name.
+TEST_F(KeepTheNames, AFileNameTooLongIsSaidSoAndTheDialogStays) {
+    key(results, "Menu");
+    desktop.xdotool({"key", "d"});
+    const QString title = QStringLiteral("Save as PDF");
+    const QString dialog = desktop.waitForWindow(title);
+    ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
+    key(dialog, "ctrl+a");
+    const QString path =
+        home.filePath(QStringLiteral("Documents/") + QString(300, QLatin1Char('n')));
+    desktop.xdotool({"type", "--delay", "5", path});
+    desktop.xdotool({"key", "Return"});
+    const QString message = desktop.waitForWindow(QStringLiteral("Torvane Tallimar"));
+    ASSERT_FALSE(message.isEmpty()) << "nothing says why the dialog stays";
+    key(message, "Return");
+    EXPECT_TRUE(desktop.waitForWindowGone(QStringLiteral("Torvane Tallimar")));
+    EXPECT_FALSE(desktop.waitForWindow(title).isEmpty()) << "the dialog went";
+    key(dialog, "Escape");
+    EXPECT_TRUE(desktop.waitForWindowGone(title));
+    closeTheProgram();
+    EXPECT_EQ(FilesUnder(home.path()), QStringList());
+}
+
+// Qt's own question in the save dialog, whether to replace a file,
+// destroyed from outside: it counts as No, and the dialog and the program
+// go on taking the keyboard.
+TEST_F(KeepTheNames, TheReplaceQuestionDestroyedFromOutsideCountsAsNo) {
+    const QString kept = home.filePath(QStringLiteral("Documents/keep.pdf"));
+    QFile older(kept);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
+    older.close();
+    key(results, "Menu");
+    desktop.xdotool({"key", "d"});
+    const QString title = QStringLiteral("Save as PDF");
+    const QString dialog = desktop.waitForWindow(title);
+    ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
+    key(dialog, "ctrl+a");
+    desktop.xdotool({"type", "--delay", "20", kept});
+    desktop.xdotool({"key", "Return"});
+    ASSERT_TRUE(waitForWindows(title, 2)) << "not asked whether to replace the file";
+    QString question;
+    for (const QString& id : windowsTitled(title))
+        if (id != dialog)
+            question = id;
+    ASSERT_FALSE(question.isEmpty()) << "not asked whether to replace the file";
+    desktop.xdotool({"windowclose", question});
+    ASSERT_TRUE(waitForWindows(title, 1)) << "the question stays";
+    // The dialog takes the keyboard again: Escape closes it.
+    key(dialog, "Escape");
+    EXPECT_TRUE(desktop.waitForWindowGone(title)) << "the dialog is locked";
+    closeTheProgram();
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("older"));
+}
+
+// A save that finds the disk full: a tmpfs of 64 KiB, which only root may
+// mount (CI runs as root), holding an older file the user chose to replace.
+// The older file stays as it was, nothing else is left there, and a message
+// says so.
+struct FullDiskSave {
+    const char* letter;
+    const char* title;
+    const char* folder;
+    const char* file;
+};
+
+// Named in the test list by its case, not its bytes.
+void PrintTo(const FullDiskSave& c, std::ostream* os) {
+    *os << c.title;
+}
+
+class KeepOnAFullDisk : public KeepTheNames, public testing::WithParamInterface<FullDiskSave> {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "mounting a tmpfs takes root; CI runs as root";
+        KeepTheNames::SetUp();
+        if (HasFatalFailure())
+            return;
+        folder = home.filePath(QString::fromLatin1(GetParam().folder));
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}),
+            0);
+        mounted = true;
+        QFile older(kept());
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        ASSERT_EQ(older.write(Older), Older.size());
+    }
+    void TearDown() override {
+        KeepTheNames::TearDown();
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {folder});
+    }
+    QString kept() const { return QDir(folder).filePath(QString::fromLatin1(GetParam().file)); }
+
+    const QByteArray Older = QByteArray(2000, 'o');
+    QString folder;
+    bool mounted = false;
+};
+
+TEST_P(KeepOnAFullDisk, LeavesTheOlderFileAsItWasAndSaysWhy) {
+    const QString title = QString::fromLatin1(GetParam().title);
+    key(results, "Menu");
+    desktop.xdotool({"key", GetParam().letter});
+    const QString dialog = desktop.waitForWindow(title);
+    ASSERT_FALSE(dialog.isEmpty()) << "no dialog titled " << GetParam().title;
+    key(dialog, "ctrl+a");
+    desktop.xdotool({"type", "--delay", "20", kept()});
+    desktop.xdotool({"key", "Return"});
+    // Qt's dialog asks, under its own title, whether to replace the file; Y
+    // answers Yes in the question, which has the keyboard.
+    ASSERT_TRUE(waitForWindows(title, 2)) << "not asked whether to replace the file";
+    desktop.xdotool({"key", "y"});
+    ASSERT_TRUE(desktop.waitForWindowGone(title));
+    const QString message = desktop.waitForWindow(QStringLiteral("Torvane Tallimar"));
+    EXPECT_FALSE(message.isEmpty()) << "no message said the save failed";
+    QFile file(kept());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Older);
+    EXPECT_EQ(FilesUnder(folder), QStringList{QString::fromLatin1(GetParam().file)});
+    if (!message.isEmpty()) {
+        key(message, "Return");
+        EXPECT_TRUE(desktop.waitForWindowGone(QStringLiteral("Torvane Tallimar")));
+    }
+    closeTheProgram();
+}
+
+INSTANTIATE_TEST_SUITE_P(PdfAndPicture, KeepOnAFullDisk,
+                         testing::Values(FullDiskSave{"d", "Save as PDF", "Documents", "keep.pdf"},
+                                         FullDiskSave{"p", "Save as picture", "Pictures",
+                                                      "keep.png"}),
+                         [](const testing::TestParamInfo<FullDiskSave>& c) {
+                             return std::string(c.param.letter) == "d" ? "Pdf" : "Picture";
+                         });
 
 } // namespace

@@ -122,4 +122,100 @@ TEST_F(FromOutside, TheAboutWindowsGoneComeBackWithTheNextClick) {
             << title.toStdString() << " never came back";
 }
 
+// A search and the results window's close request in the same moment, in
+// either order: the search ends with its results on screen.
+class SearchAndClose : public FromOutside, public testing::WithParamInterface<bool> {};
+
+TEST_P(SearchAndClose, TheSearchsResultsStayOnScreen) {
+    type(Bilal);
+    key("Return");
+    const QString results = desktop.waitForWindow(QStringLiteral("Your Tallimar"));
+    ASSERT_FALSE(results.isEmpty()) << "no results window";
+    desktop.xdotool({"windowfocus", "--sync", mainWindow});
+    QStringList arguments{QStringLiteral(TT_E2E_SCRIPTS "/search_and_close.py"), results};
+    if (GetParam())
+        arguments << QStringLiteral("--close-first");
+    ASSERT_EQ(desktop.run(QStringLiteral("/usr/bin/python3"), arguments), QStringLiteral("sent"));
+    // Whatever was to happen has happened once the program answers a copy.
+    EXPECT_EQ(copiedName(), Bilal);
+    EXPECT_FALSE(desktop.waitForWindow(QStringLiteral("Your Tallimar"), 3000).isEmpty())
+        << "the search ended without its results";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SearchAndClose, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& c) {
+                             return std::string(c.param ? "CloseFirst" : "SearchFirst");
+                         });
+
+// The results window's own dialogs, and the window under them, destroyed
+// from outside: a dialog gone counts as cancelled and the program takes the
+// keyboard again; the window gone closes its dialog first and comes back
+// with the next search.
+struct DialogCase {
+    const char* name;
+    const char* letter;        // the menu entry that opens the dialog
+    const char* title;         // the dialog's title
+    bool failedSave;           // the dialog is the message of a save that failed
+    bool destroyResultsWindow; // otherwise the dialog itself
+};
+
+// Named in the test list by its case, not its bytes.
+void PrintTo(const DialogCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DialogFromOutside : public FromOutside, public testing::WithParamInterface<DialogCase> {
+protected:
+    // Opens the dialog of the case; its window's id, empty when none showed.
+    QString openDialog(const QString& results) {
+        desktop.xdotool({"windowfocus", "--sync", results});
+        desktop.xdotool({"key", "--clearmodifiers", "Menu"});
+        desktop.xdotool({"key", GetParam().letter});
+        if (!GetParam().failedSave)
+            return desktop.waitForWindow(QString::fromLatin1(GetParam().title));
+        const QString saveDialog = desktop.waitForWindow(QStringLiteral("Save as PDF"));
+        if (saveDialog.isEmpty())
+            return {};
+        // A folder under a file cannot exist: the save fails and says so.
+        desktop.xdotool({"windowfocus", "--sync", saveDialog});
+        desktop.xdotool({"key", "--clearmodifiers", "ctrl+a"});
+        desktop.xdotool({"type", "--delay", "20", "/dev/null/kept.pdf"});
+        desktop.xdotool({"key", "Return"});
+        return desktop.waitForWindow(QString::fromLatin1(GetParam().title));
+    }
+};
+
+TEST_P(DialogFromOutside, NeitherCrashesNorLocksTheProgram) {
+    const QString title = QString::fromLatin1(GetParam().title);
+    type(Bilal);
+    key("Return");
+    const QString results = desktop.waitForWindow(QStringLiteral("Your Tallimar"));
+    ASSERT_FALSE(results.isEmpty()) << "no results window";
+    const QString dialog = openDialog(results);
+    ASSERT_FALSE(dialog.isEmpty()) << "no window titled " << GetParam().title;
+
+    destroy(GetParam().destroyResultsWindow ? results : dialog);
+    EXPECT_TRUE(desktop.waitForWindowGone(title)) << "the dialog stays";
+    if (GetParam().destroyResultsWindow) {
+        EXPECT_TRUE(desktop.waitForWindowGone(QStringLiteral("Your Tallimar")));
+    }
+    ASSERT_TRUE(desktop.programRunning()) << "the program ended";
+    type(Ba);
+    EXPECT_EQ(copiedName(), Bilal + Ba) << "the main window takes no keys";
+    key("Return");
+    EXPECT_FALSE(desktop.waitForWindow(QStringLiteral("Your Tallimar")).isEmpty())
+        << "the results never came back";
+    EXPECT_TRUE(desktop.programRunning()) << "the program ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsDialogs, DialogFromOutside,
+    testing::Values(DialogCase{"WindowUnderSaveDialog", "d", "Save as PDF", false, true},
+                    DialogCase{"WindowUnderPrintDialog", "r", "Print", false, true},
+                    DialogCase{"WindowUnderFailureMessage", "d", "Torvane Tallimar", true, true},
+                    DialogCase{"SaveDialog", "d", "Save as PDF", false, false},
+                    DialogCase{"PrintDialog", "r", "Print", false, false},
+                    DialogCase{"FailureMessage", "d", "Torvane Tallimar", true, false}),
+    [](const testing::TestParamInfo<DialogCase>& c) { return std::string(c.param.name); });
+
 } // namespace

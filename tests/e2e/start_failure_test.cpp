@@ -129,4 +129,17 @@ TEST(StartFailure, TheCommandLineIsAnsweredWithoutADisplay) {
     }
 }
 
+// An answer lost on a full output is not a success.
+TEST(StartFailure, AVersionWrittenToAFullDeviceEndsWithStatusOne) {
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(TT_PROGRAM), {QStringLiteral("--version")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+              QStringLiteral("torvane-tallimar: the answer could not be written: No space left on "
+                             "device\n"));
+}
+
 } // namespace

@@ -4,8 +4,11 @@
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QtTest/qtestspontaneevent.h>
 #include <vector>
 
 using tt::platform::PictureBox;
@@ -455,6 +458,33 @@ TEST_P(ClosingResults, ClosedResultsAreMadeAnewByTheNextSearch) {
     ASSERT_NE(form->resultsWindow(), nullptr);
     EXPECT_TRUE(form->resultsWindow()->isVisible());
     EXPECT_EQ(form->resultsWindow()->CodeL()->text(), QString::number(tt::NameValueTable[1]));
+}
+
+// The window system's close request, as the window manager's close sends it.
+bool askedToClose(QWidget* window) {
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    // Straight to notify: sending would mark it the program's own.
+    QApplication::instance()->notify(window, &request);
+    return request.isAccepted();
+}
+
+// The search first and the window system's close request in the same
+// moment: the search's results stay on screen. Once they can have been
+// seen, the request closes the window.
+TEST_F(Keyboard, AResultsWindowAskedToCloseAsASearchShowsItStays) {
+    typeKeys(lettersWorth(tt::NameValueTable[1]));
+    releaseFind();
+    QCoreApplication::processEvents();
+    releaseFind();
+    QPointer<tt::forms::ResultsForm> shown = form->resultsWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(askedToClose(shown));
+    EXPECT_FALSE(shown->closing());
+    EXPECT_TRUE(shown->isVisible());
+    QTest::qWait(tt::forms::ResultsForm::UnseenMilliseconds + 50);
+    EXPECT_TRUE(askedToClose(shown));
+    EXPECT_TRUE(shown->closing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ClosingResults,

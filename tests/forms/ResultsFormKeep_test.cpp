@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -23,9 +24,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 using tt::NameSearch;
 using tt::forms::ResultsForm;
@@ -363,6 +368,131 @@ TEST_F(KeepNames, APrintToAFileThatCannotBeMadeSaysSo) {
     EXPECT_TRUE(fake.criticals[0].contains(fake.printToFile));
     EXPECT_FALSE(QFile::exists(fake.printToFile));
 }
+
+#ifndef Q_OS_WIN
+// A disk too full for the page: a tmpfs of 64 KiB, which only root may mount
+// (CI runs as root), holding an older file the user chose to replace. The
+// older file stays as it was, nothing is left beside it, and the message
+// gives the system's reason.
+struct FullDiskCase {
+    const char* title;
+    const char* entry;
+    const char* file;
+};
+
+// Named in the test list by its case, not its bytes.
+void PrintTo(const FullDiskCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
+class FullDisk : public KeepNames, public testing::WithParamInterface<FullDiskCase> {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "mounting a tmpfs takes root; CI runs as root";
+        KeepNames::SetUp();
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()}),
+            0);
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {dir.path()});
+        KeepNames::TearDown();
+    }
+    bool mounted = false;
+};
+
+TEST_P(FullDisk, LeavesTheOlderFileAsItWasAndSaysWhy) {
+    const QString target = Path(QString::fromUtf8(GetParam().file));
+    const QByteArray older(2000, 'o');
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(older), older.size());
+    file.close();
+    fake.savePaths.push_back(target);
+    fake.printToFile = target;
+    ChooseFromMenu(QString::fromUtf8(GetParam().entry));
+    ASSERT_EQ(fake.criticals.size(), 1);
+    EXPECT_TRUE(fake.criticals[0].contains(QStringLiteral(": No space left on device.")))
+        << fake.criticals[0].toStdString();
+    EXPECT_TRUE(fake.criticals[0].contains(target)) << fake.criticals[0].toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), older);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{QString::fromUtf8(GetParam().file)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keeping, FullDisk,
+    testing::Values(FullDiskCase{"Pdf", "Save as PDF\u2026", "keep.pdf"},
+                    FullDiskCase{"Picture", "Save as picture\u2026", "keep.png"},
+                    FullDiskCase{"PrintToFile", "Print\u2026", "printed.pdf"}),
+    [](const testing::TestParamInfo<FullDiskCase>& c) { return std::string(c.param.title); });
+#endif
+
+// The window closed while one of its own dialogs is open (the dialog runs
+// a loop of its own, in which the close arrives): the dialog returns first,
+// cancelled, and the window goes after it, freeing nothing twice.
+enum class ClosedIn { SaveDialog, PrintDialog, Message };
+
+struct ClosingServices : FakeServices {
+    explicit ClosingServices(ClosedIn in) : closedIn(in) {}
+    QString askSavePath(QWidget* parent, const tt::platform::SaveQuestion& question) override {
+        if (closedIn != ClosedIn::SaveDialog)
+            return FakeServices::askSavePath(parent, question);
+        runDialog(parent);
+        return {};
+    }
+    bool askPrint(QWidget* parent, QPrinter&) override { return runDialog(parent); }
+    void showCritical(QWidget* parent, const QString& text) override {
+        FakeServices::showCritical(parent, text);
+        runDialog(parent);
+    }
+    // A real dialog on the window, during which the window is closed.
+    bool runDialog(QWidget* parent) {
+        QDialog dialog(parent);
+        QTimer::singleShot(0, parent, [parent] { parent->window()->close(); });
+        ++dialogs;
+        return dialog.exec() == QDialog::Accepted;
+    }
+    ClosedIn closedIn;
+    int dialogs = 0;
+};
+
+struct ClosingCase {
+    const char* title;
+    const char* entry;
+    ClosedIn in;
+};
+
+// Named in the test list by its case, not its bytes.
+void PrintTo(const ClosingCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
+class ClosedUnderItsDialog : public KeepNames, public testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(ClosedUnderItsDialog, GoesOnceTheDialogHasReturnedCancelled) {
+    ClosingServices closing(GetParam().in);
+    // The picture's folder cannot exist: the save fails and its message opens.
+    closing.savePaths.push_back(QStringLiteral("/dev/null/kept.png"));
+    alsoInForce({.services = &closing});
+    form->show();
+    ChooseFromMenu(QString::fromUtf8(GetParam().entry));
+    EXPECT_EQ(closing.dialogs, 1);
+    EXPECT_TRUE(form.isNull()) << "the closed window stays";
+    EXPECT_TRUE(FilesIn(dir.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ClosedUnderItsDialog,
+    testing::Values(ClosingCase{"SaveDialog", "Save as PDF\u2026", ClosedIn::SaveDialog},
+                    ClosingCase{"PrintDialog", "Print\u2026", ClosedIn::PrintDialog},
+                    ClosingCase{"FailureMessage", "Save as picture\u2026", ClosedIn::Message}),
+    [](const testing::TestParamInfo<ClosingCase>& c) { return std::string(c.param.title); });
 
 // A name as long as the strip holds still fits the page's width, whole.
 TEST_F(KeepNames, ALongNameFitsAcrossThePage) {

@@ -179,6 +179,29 @@ TEST_F(SplashWait, StartsWithoutActivationOnceShownAndPainted) {
     EXPECT_GE(overAfter, Logo::WaitMilliseconds);
 }
 
+// Its paints kept from the splash, as when the window manager lost the
+// splash's map request.
+class PaintBlocker : public QObject {
+public:
+    explicit PaintBlocker(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return watched == widget_ && event->type() == QEvent::Paint;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+TEST_F(SplashWait, ANeverSeenSplashWaitsAllTheSameAfterABound) {
+    ActivationBlocker activation(&logo);
+    PaintBlocker paints(logo.Picture1());
+    logo.showWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overs, 0) << "the splash did not wait to be seen";
+    ASSERT_TRUE(waitForOver()) << "the main window never comes";
+    EXPECT_EQ(overs, 1);
+}
+
 TEST_F(SplashWait, LabelReactsToNothing) {
     logo.showWindow();
     ASSERT_TRUE(waitForOver());

@@ -36,10 +36,10 @@ void addList(std::vector<std::string>& ids, std::string_view list, int first, in
 // Every picture some window takes by id.
 std::vector<std::string> idsTheWindowsUse() {
     std::vector<std::string> ids = {
-        "BookForm",    "Icon",      "MovLeft",      "MovRight",        "MovUp",    "MovDown",
-        "AapKaNaam",   "FindBtn",   "FindBtnP",     "picFind",         "Pictures", "Logo",
-        "Aboutfrm",    "AllahImg",  "frmAbout",     "frmAboutIcon",    "NoAl/1",   "NoAl/2",
-        "ResultsForm", "PasteHint", "FirstUseHint", "LiveValueCaption"};
+        "BookForm",    "Icon",      "MovLeft",      "MovRight",         "MovUp",      "MovDown",
+        "AapKaNaam",   "FindBtn",   "FindBtnP",     "picFind",          "Pictures",   "Logo",
+        "Aboutfrm",    "AllahImg",  "frmAbout",     "frmAboutIcon",     "NoAl/1",     "NoAl/2",
+        "ResultsForm", "PasteHint", "FirstUseHint", "LiveValueCaption", "PasteNoText"};
     addList(ids, "CrossL", 1, 6);
     addList(ids, "OptList", 1, 10);
     addList(ids, "Digits", 0, 27);
@@ -103,7 +103,7 @@ TEST(Catalogue, SizesAreThoseOfTheWindowDesigns) {
         {"Logo", 336, 266},        {"AllahImg", 51, 50},     {"AniL/27", 51, 50},
         {"frmAbout", 458, 250},    {"frmAboutIcon", 32, 32}, {"NoAl/2", 364, 119},
         {"ResultsForm", 407, 589}, {"Pics/7", 305, 251},     {"Pics/8", 305, 1467},
-        {"Pics/10", 305, 984},     {"PasteHint", 209, 51},
+        {"Pics/10", 305, 984},     {"PasteHint", 209, 51},   {"PasteNoText", 209, 51},
     };
     for (const DesignSize& want : sizes) {
         const auto* listed = FindPicture(want.id);

@@ -327,14 +327,13 @@ QImage paintNameCaption(QSize size, int scale) {
     return image;
 }
 
-// Shown over the name strip when a paste found the clipboard's owner silent:
-// "The clipboard did not answer." One line, as large as the strip allows, in
-// red as a warning.
-QImage paintPasteHint(QSize size, int scale) {
+// Shown over the name strip when a paste found the clipboard's owner silent
+// ("The clipboard did not answer.") or found no text on the clipboard. One
+// line, as large as the strip allows, in red as a warning.
+QImage paintPasteHint(std::string_view words, QSize size, int scale) {
     QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
-    drawFittedText(p, QRectF(4, 2, size.width() - 8, size.height() - 4),
-                   QString::fromUtf8(assets::PasteHintUrdu),
+    drawFittedText(p, QRectF(4, 2, size.width() - 8, size.height() - 4), QString::fromUtf8(words),
                    {Face::Nastaliq, QColor(0xC8, 0x18, 0x18), true, false, 0});
     return image;
 }
@@ -481,7 +480,10 @@ QImage paintMainWindowPicture(std::string_view id, QSize size, int scale) {
         return paintNameCaption(size, scale);
     }
     if (id == "PasteHint") {
-        return paintPasteHint(size, scale);
+        return paintPasteHint(assets::PasteHintUrdu, size, scale);
+    }
+    if (id == "PasteNoText") {
+        return paintPasteHint(assets::PasteNoTextUrdu, size, scale);
     }
     if (id == "FirstUseHint") {
         return paintFirstUseHint(size, scale);

@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Presses Return for the window that has the keyboard and asks another
+window to close as a window manager does, in one flush to the X server, so
+the program receives both in the same moment: search_and_close.py WINDOW
+sends the key first, search_and_close.py WINDOW --close-first the request."""
+import sys
+
+from Xlib import X, XK, display, protocol
+from Xlib.ext import xtest
+
+d = display.Display()
+window = d.create_resource_object("window", int(sys.argv[1]))
+protocols = d.intern_atom("WM_PROTOCOLS")
+delete = d.intern_atom("WM_DELETE_WINDOW")
+request = protocol.event.ClientMessage(
+    window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+enter = d.keysym_to_keycode(XK.string_to_keysym("Return"))
+
+
+def search():
+    xtest.fake_input(d, X.KeyPress, enter)
+    xtest.fake_input(d, X.KeyRelease, enter)
+
+
+def close():
+    window.send_event(request, event_mask=X.NoEventMask)
+
+
+if "--close-first" in sys.argv:
+    close()
+    search()
+else:
+    search()
+    close()
+d.sync()
+print("sent")
