@@ -201,7 +201,17 @@ bool Desktop::setClipboardText(const QString& text) {
     p.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-in"});
     p.write(text.toUtf8());
     p.closeWriteChannel();
-    return p.waitForFinished(10000) && p.exitCode() == 0 && clipboardText() == text;
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        return false;
+    // The xclip left behind takes the selection a moment after the one
+    // started has ended; on a loaded machine that moment can be long.
+    const QDeadlineTimer deadline(5000);
+    while (clipboardText() != text) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }
 
 QString Desktop::clipboardText() {

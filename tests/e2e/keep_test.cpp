@@ -17,12 +17,19 @@
 
 namespace {
 
-// Every file under a folder, by its path inside it.
+// Every file the program may have written under a folder, by its path
+// inside it. On a desktop with D-Bus's X11 autolaunch (dbus-x11), the first
+// program that asks for the session bus, here Qt's file dialog, starts one
+// and dbus-launch notes its address under ~/.dbus/session-bus: that is the
+// bus's own file, not the program's, and is passed over.
 QStringList FilesUnder(const QString& folder) {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
+    while (it.hasNext()) {
+        const QString file = QDir(folder).relativeFilePath(it.next());
+        if (!file.startsWith(QLatin1String(".dbus/session-bus/")))
+            files << file;
+    }
     files.sort();
     return files;
 }
@@ -137,7 +144,10 @@ TEST_F(KeepTheNames, TheMenuKeysMenuSavesThePageAsAPicture) {
     const QString png = home.filePath(QStringLiteral("Pictures/kept names.png"));
     saveThroughTheDialog("p", QStringLiteral("تصویر محفوظ کریں — Save as picture"), png);
     const QImage saved(png, "PNG");
-    EXPECT_EQ(saved.size(), QSize(910, 1421));
+    // The kept page is 440 pixels of the results page wide, at two pixels
+    // each with 48 of white around; its height follows its rows.
+    EXPECT_EQ(saved.width(), 2 * 440 + 2 * 48);
+    EXPECT_GT(saved.height(), 400);
     closeTheProgram();
     EXPECT_EQ(FilesUnder(home.path()), QStringList{QStringLiteral("Pictures/kept names.png")});
 }
@@ -147,7 +157,7 @@ TEST_F(KeepTheNames, TheMenuKeysMenuSavesThePageAsAPicture) {
 TEST_F(KeepTheNames, AFileNameTooLongIsSaidSoAndTheDialogStays) {
     key(results, "Menu");
     desktop.xdotool({"key", "d"});
-    const QString title = QStringLiteral("Save as PDF");
+    const QString title = QStringLiteral(".* Save as PDF");
     const QString dialog = desktop.waitForWindow(title);
     ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
     key(dialog, "ctrl+a");
@@ -176,7 +186,7 @@ TEST_F(KeepTheNames, TheReplaceQuestionDestroyedFromOutsideCountsAsNo) {
     older.close();
     key(results, "Menu");
     desktop.xdotool({"key", "d"});
-    const QString title = QStringLiteral("Save as PDF");
+    const QString title = QStringLiteral(".* Save as PDF");
     const QString dialog = desktop.waitForWindow(title);
     ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
     key(dialog, "ctrl+a");
@@ -224,10 +234,12 @@ protected:
         if (HasFatalFailure())
             return;
         folder = home.filePath(QString::fromLatin1(GetParam().folder));
+        // Room for the older file, and not for a kept page: a page of two rows
+        // takes some 40 KB as a picture and more as a PDF.
         ASSERT_EQ(
             QProcess::execute(QStringLiteral("mount"),
                               {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}),
+                               QStringLiteral("size=16k"), QStringLiteral("tmpfs"), folder}),
             0);
         mounted = true;
         QFile older(kept());
@@ -273,12 +285,12 @@ TEST_P(KeepOnAFullDisk, LeavesTheOlderFileAsItWasAndSaysWhy) {
     closeTheProgram();
 }
 
-INSTANTIATE_TEST_SUITE_P(PdfAndPicture, KeepOnAFullDisk,
-                         testing::Values(FullDiskSave{"d", "Save as PDF", "Documents", "keep.pdf"},
-                                         FullDiskSave{"p", "Save as picture", "Pictures",
-                                                      "keep.png"}),
-                         [](const testing::TestParamInfo<FullDiskSave>& c) {
-                             return std::string(c.param.letter) == "d" ? "Pdf" : "Picture";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PdfAndPicture, KeepOnAFullDisk,
+    testing::Values(FullDiskSave{"d", ".* Save as PDF", "Documents", "keep.pdf"},
+                    FullDiskSave{"p", ".* Save as picture", "Pictures", "keep.png"}),
+    [](const testing::TestParamInfo<FullDiskSave>& c) {
+        return std::string(c.param.letter) == "d" ? "Pdf" : "Picture";
+    });
 
 } // namespace

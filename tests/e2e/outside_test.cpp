@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, SearchAndClose, testing::Values(false, true),
 struct DialogCase {
     const char* name;
     const char* letter;        // the menu entry that opens the dialog
-    const char* title;         // the dialog's title
+    const char* title;         // the dialog's title, as a pattern (Urdu, then English)
     bool failedSave;           // the dialog is the message of a save that failed
     bool destroyResultsWindow; // otherwise the dialog itself
 };
@@ -173,7 +173,7 @@ protected:
         desktop.xdotool({"key", GetParam().letter});
         if (!GetParam().failedSave)
             return desktop.waitForWindow(QString::fromLatin1(GetParam().title));
-        const QString saveDialog = desktop.waitForWindow(QStringLiteral("Save as PDF"));
+        const QString saveDialog = desktop.waitForWindow(QStringLiteral(".* Save as PDF"));
         if (saveDialog.isEmpty())
             return {};
         // A folder under a file cannot exist: the save fails and says so.
@@ -210,10 +210,10 @@ TEST_P(DialogFromOutside, NeitherCrashesNorLocksTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     ResultsDialogs, DialogFromOutside,
-    testing::Values(DialogCase{"WindowUnderSaveDialog", "d", "Save as PDF", false, true},
+    testing::Values(DialogCase{"WindowUnderSaveDialog", "d", ".* Save as PDF", false, true},
                     DialogCase{"WindowUnderPrintDialog", "r", "Print", false, true},
                     DialogCase{"WindowUnderFailureMessage", "d", "Torvane Tallimar", true, true},
-                    DialogCase{"SaveDialog", "d", "Save as PDF", false, false},
+                    DialogCase{"SaveDialog", "d", ".* Save as PDF", false, false},
                     DialogCase{"PrintDialog", "r", "Print", false, false},
                     DialogCase{"FailureMessage", "d", "Torvane Tallimar", true, false}),
     [](const testing::TestParamInfo<DialogCase>& c) { return std::string(c.param.name); });
