@@ -48,12 +48,13 @@ QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Left-to-right text, such as a row's number "(1" or a transliteration,
-// whatever the direction of the program's layout.
-QTextOption leftToRight(Qt::Alignment align) {
-    QTextOption option(align);
+// Text in the direction it is read, set against the right edge of its box
+// whatever the direction of the program's layout: a transliteration left
+// to right, a row's number "(1" right to left, as the results page shows it.
+QTextOption atTheRight(Qt::LayoutDirection direction) {
+    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     option.setWrapMode(QTextOption::WordWrap);
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction);
     return option;
 }
 
@@ -180,7 +181,7 @@ void KeptPage::paintRow(QPainter& painter, const Row& row) const {
     const qreal numberTop = row.top + (row.namesHeight - metrics.height()) / 2;
     painter.drawText(QRectF(TextLeft, numberTop, NumberRight - TextLeft, metrics.height()),
                      QStringLiteral("(") + QString::number(row.number),
-                     leftToRight(Qt::AlignRight | Qt::AlignTop));
+                     atTheRight(Qt::RightToLeft));
     qreal right = NamesRight;
     for (const platform::NameInk* name : row.names) {
         right -= name->size.width();
@@ -208,7 +209,7 @@ void KeptPage::paintMeaning(QPainter& painter, const Meaning& meaning, qreal top
     painter.setFont(fontOfSize(LatinSize));
     painter.setPen(Quiet);
     painter.drawText(QRectF(meaning.left, top + meaning.urduHeight, room, meaning.latinHeight),
-                     meaning.latin, leftToRight(Qt::AlignRight | Qt::AlignTop));
+                     meaning.latin, atTheRight(Qt::LeftToRight));
 }
 
 // The program's name and the name searched, as text a reader's search finds.
