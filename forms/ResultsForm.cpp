@@ -231,11 +231,11 @@ void ResultsForm::keyPressEvent(QKeyEvent* event) {
 
 void ResultsForm::closeEvent(QCloseEvent* event) {
     // A close request from the window system sent before the user could have
-    // seen what a search just showed was meant for the window as it was: the
-    // search's results stay on screen, as they do when the request comes
-    // first.
-    if (event->spontaneous() && shownBySearch_.isValid() &&
-        shownBySearch_.elapsed() < UnseenMilliseconds) {
+    // seen the rows a search just refilled was meant for the window as it
+    // was: the search's results stay on screen, as they do when the request
+    // comes first.
+    if (event->spontaneous() && refilledBySearch_.isValid() &&
+        refilledBySearch_.elapsed() < UnseenMilliseconds) {
         event->ignore();
         return;
     }
@@ -253,10 +253,16 @@ void ResultsForm::showWindow() {
         platform::placeWindow(this, assets::ResultsFormDesign());
         placed_ = true;
     }
+    // Only rows refilled in a window already on screen can meet a close
+    // request meant for the rows before them; a window a search opens
+    // anew closes at once when asked.
+    if (isVisible())
+        refilledBySearch_.start();
+    else
+        refilledBySearch_.invalidate();
     show();
     raise();
     activateWindow();
-    shownBySearch_.start();
 }
 
 } // namespace tt::forms

@@ -129,8 +129,8 @@ private:
     int searchedValue_ = 0;
     bool placed_ = false;
     bool closing_ = false;
-    // When a search last showed the window.
-    QElapsedTimer shownBySearch_;
+    // When a search last refilled the window on screen.
+    QElapsedTimer refilledBySearch_;
     // The window's own dialogs open on it (a save or print dialog, a
     // message). While any is open the window is not deleted: that would free
     // the dialog under the loop that runs it.

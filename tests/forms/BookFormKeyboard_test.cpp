@@ -487,6 +487,17 @@ TEST_F(Keyboard, AResultsWindowAskedToCloseAsASearchShowsItStays) {
     EXPECT_TRUE(shown->closing());
 }
 
+// Only rows refilled on screen hold a close request off; a window a search
+// has just opened closes at once when the user asks.
+TEST_F(Keyboard, AResultsWindowJustOpenedClosesAtOnceWhenAsked) {
+    typeKeys(lettersWorth(tt::NameValueTable[1]));
+    releaseFind();
+    QPointer<tt::forms::ResultsForm> shown = form->resultsWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(askedToClose(shown));
+    EXPECT_TRUE(shown->closing());
+}
+
 INSTANTIATE_TEST_SUITE_P(Moments, ClosingResults,
                          testing::Values(CloseThenSearch{"OneAfterTheOther", true},
                                          CloseThenSearch{"Together", false}),
