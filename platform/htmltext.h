@@ -7,6 +7,10 @@
 
 namespace tt::platform {
 
+// Bytes in Windows' Arabic code page (windows-1256), whether or not Qt
+// was built with the code pages of ICU.
+QString fromWindows1256(const QByteArray& bytes);
+
 // HTML's bytes as text: by the byte-order mark, else by the charset the page
 // declares, else as UTF-16 where its bytes plainly are, else as UTF-8.
 QString decodeHtml(const QByteArray& html);

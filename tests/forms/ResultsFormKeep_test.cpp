@@ -365,7 +365,9 @@ TEST_F(KeepNames, APrintToAFileThatCannotBeMadeSaysSo) {
     fake.printToFile = Path(QStringLiteral("plain/printed.pdf"));
     ChooseFromMenu(QStringLiteral("Print\u2026"));
     ASSERT_EQ(fake.criticals.size(), 1);
-    EXPECT_TRUE(fake.criticals[0].contains(fake.printToFile));
+    // The path as the system writes it (backslashes on Windows).
+    EXPECT_TRUE(fake.criticals[0].contains(QDir::toNativeSeparators(fake.printToFile)))
+        << fake.criticals[0].toStdString();
     EXPECT_FALSE(QFile::exists(fake.printToFile));
 }
 

@@ -2,6 +2,7 @@
 // styled or scripted away does not count towards a name's value.
 #include "platform/htmltext.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,24 @@ TEST(HtmlText, TheBytesAreReadInTheEncodingThePageHas) {
     };
     for (const Encoded& c : cases)
         EXPECT_EQ(visibleTextOfHtml(decodeHtml(c.bytes)).trimmed(), Allah) << c.what;
+}
+
+// Windows' Arabic code page read by the program's own table, as the Windows
+// program reads it: ASCII as it is, the Arabic and Urdu letters at their
+// places, and the same text as Qt's own decoder where Qt has one.
+TEST(HtmlText, WindowsArabicCodePageIsReadWithoutICU) {
+    EXPECT_EQ(tt::platform::fromWindows1256("a<\xC7\xE1\xE1\xE5>"),
+              QStringLiteral("a<\u0627\u0644\u0644\u0647>"));
+    // پ ٹ چ ڈ ک ں ہ ے, the Urdu letters the code page adds.
+    EXPECT_EQ(tt::platform::fromWindows1256("\x81\x8A\x8D\x8F\x98\x9F\xC0\xFF"),
+              QStringLiteral("\u067E\u0679\u0686\u0688\u06A9\u06BA\u06C1\u06D2"));
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every += static_cast<char>(b);
+    QStringDecoder qt("windows-1256");
+    if (!qt.isValid())
+        GTEST_SKIP() << "this Qt has no decoder of its own for windows-1256 to compare with";
+    EXPECT_EQ(tt::platform::fromWindows1256(every), qt.decode(every));
 }
 
 } // namespace

@@ -224,15 +224,21 @@ TEST(PrintedPdf, IsWholeOnlyToItsLastByte) {
         EXPECT_FALSE(pdfIsWhole(c.cut(pdf))) << c.what;
 }
 
-// A name's room is counted in the bytes the disk stores: an Arabic letter
-// takes two.
+// A name's room is counted as the disk stores it: an Arabic letter takes two
+// bytes of UTF-8 on Linux, one UTF-16 unit on Windows.
+#ifdef Q_OS_WIN
+constexpr qsizetype ArabicLetterTakes = 1;
+#else
+constexpr qsizetype ArabicLetterTakes = 2;
+#endif
+
 TEST(NameRoom, CountsTheBytesOfTheNameAgainstTheFolders) {
     QTemporaryDir dir;
     const struct {
         QString name;
         qsizetype bytes;
     } names[] = {{QString(255, QLatin1Char('n')), 255},
-                 {QString(128, QChar(0x0628)), 256},
+                 {QString(128, QChar(0x0628)), 128 * ArabicLetterTakes},
                  {QStringLiteral("Tallimar 66.pdf"), 15}};
     for (const auto& n : names) {
         const NameRoom room = nameRoom(dir.filePath(n.name));
