@@ -6,8 +6,6 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
-#include <system_error>
-#include <thread>
 
 namespace tt::platform {
 
@@ -55,26 +53,22 @@ QByteArray Tone::samples(int hertz, int milliseconds, int sampleRate) {
 }
 
 std::future<bool> Tone::play(int hertz, int milliseconds) {
-    std::promise<bool> sounded;
-    std::future<bool> result = sounded.get_future();
+    // Shared: the thread's work is a copyable function.
+    auto sounded = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = sounded->get_future();
     if (player_->busy.exchange(true)) {
-        sounded.set_value(false);
+        sounded->set_value(false);
         return result;
     }
-    try {
-        std::thread([player = player_, hertz, milliseconds,
-                     sounded = std::move(sounded)]() mutable {
-            const bool took =
-                player->output.play(samples(hertz, milliseconds, ToneOutput::SampleRate));
-            player->busy = false;
-            sounded.set_value(took);
-        }).detach();
-    } catch (const std::system_error&) {
+    const bool started = ToneOutput::startThread([player = player_, hertz, milliseconds, sounded] {
+        const bool took = player->output.play(samples(hertz, milliseconds, ToneOutput::SampleRate));
+        player->busy = false;
+        sounded->set_value(took);
+    });
+    if (!started) {
         // No thread to be had: no tone, and the window goes on.
         player_->busy = false;
-        std::promise<bool> none;
-        result = none.get_future();
-        none.set_value(false);
+        sounded->set_value(false);
     }
     return result;
 }

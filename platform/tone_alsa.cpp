@@ -1,6 +1,8 @@
 #include "platform/toneoutput.h"
 
 #include <alsa/asoundlib.h>
+#include <system_error>
+#include <thread>
 
 namespace tt::platform {
 
@@ -84,6 +86,15 @@ bool ToneOutput::sound(const QByteArray& samples) {
     if (out.state(out.pcm) == SND_PCM_STATE_PREPARED)
         return out.start(out.pcm) >= 0;
     return true;
+}
+
+bool ToneOutput::startThread(std::function<void()> work) {
+    try {
+        std::thread(std::move(work)).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 } // namespace tt::platform

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <process.h>
+
 // After windows.h, whose types it uses.
 #include <mmsystem.h>
 
@@ -99,6 +101,26 @@ bool ToneOutput::sound(const QByteArray& samples) {
         return false;
     out.prepared = true;
     return out.write(out.wave, &out.header, sizeof out.header) == MMSYSERR_NOERROR;
+}
+
+namespace {
+
+unsigned __stdcall runWork(void* work) {
+    std::unique_ptr<std::function<void()>> owned(static_cast<std::function<void()>*>(work));
+    (*owned)();
+    return 0;
+}
+
+} // namespace
+
+bool ToneOutput::startThread(std::function<void()> work) {
+    auto owned = std::make_unique<std::function<void()>>(std::move(work));
+    const uintptr_t thread = _beginthreadex(nullptr, 0, runWork, owned.get(), 0, nullptr);
+    if (thread == 0)
+        return false;
+    owned.release();
+    CloseHandle(reinterpret_cast<HANDLE>(thread));
+    return true;
 }
 
 } // namespace tt::platform

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QLibrary>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace tt::platform {
@@ -35,6 +36,11 @@ public:
     // the device is missing, then and on every later try, or where the device
     // refused them.
     bool play(const QByteArray& samples);
+
+    // Runs `work` on a thread of its own that nobody waits for; false when no
+    // thread can be had. On Windows the thread is the system's own: a
+    // detached thread of MinGW's pthreads is at times never run under Wine.
+    static bool startThread(std::function<void()> work);
 
 private:
     struct Device;
