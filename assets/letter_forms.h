@@ -38,7 +38,7 @@ std::string FormText(const SetLetter& letter);
 // Where the painter keeps the outlines of the Names and of these letters,
 // for paper, and the version of their layout.
 inline constexpr std::string_view PrintOutlinesResource = ":/print/outlines.dat";
-inline constexpr std::uint32_t PrintOutlinesFormat = 1;
+inline constexpr std::uint32_t PrintOutlinesFormat = 2;
 // The pixel size the Names' Urdu meanings are lettered at among them.
 inline constexpr double UrduMeaningSize = 12;
 

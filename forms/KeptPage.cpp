@@ -86,14 +86,17 @@ KeptPage::KeptPage(KeptNames names)
     size_ = QSizeF(PageWidth, top + FooterHeight);
 }
 
+qreal KeptPage::pairColumnWidth() {
+    return (NamesRight - TextLeft - ColumnGap) / 2;
+}
+
 // A single Name's meaning takes the row's width; a pair's share it, each
 // under its own Name, the first on the right.
 KeptPage::Row KeptPage::layRow(int number, const Match& match, qreal top) const {
     Row row{number, {}, {}, 0, 0, top};
-    const qreal middle = (TextLeft + NamesRight) / 2;
     for (const int n : {match.first, match.second}) {
         const platform::NameInk* ink = outlines_.name(n);
-        const QPainterPath* urdu = outlines_.urduMeaning(n);
+        const platform::UrduWords* urdu = outlines_.urduMeaning(n);
         if (!ink || !urdu)
             continue;
         const bool second = !row.names.empty();
@@ -101,14 +104,16 @@ KeptPage::Row KeptPage::layRow(int number, const Match& match, qreal top) const 
         row.namesHeight = std::max<qreal>(row.namesHeight, ink->size.height());
         const assets::NameMeaning meaning = assets::MeaningOf(n);
         Meaning m{urdu,
+                  {},
                   fromUtf8(meaning.transliteration) + QStringLiteral(": ") +
                       fromUtf8(meaning.english),
-                  second ? TextLeft : (match.pair ? middle + ColumnGap / 2 : TextLeft),
-                  second ? middle - ColumnGap / 2 : NamesRight,
-                  urdu->boundingRect().height() + 2 * UrduLinePadding,
+                  second || !match.pair ? TextLeft : NamesRight - pairColumnWidth(),
+                  second ? TextLeft + pairColumnWidth() : NamesRight,
+                  urdu->bounds.height() + 2 * UrduLinePadding,
                   0};
+        m.urduLines = platform::wrapWords(*urdu, m.right - m.left);
         m.latinHeight = textHeight(m.latin, m.right - m.left);
-        row.meaningsHeight = std::max(row.meaningsHeight, m.urduHeight + m.latinHeight);
+        row.meaningsHeight = std::max(row.meaningsHeight, m.urduHeight() + m.latinHeight);
         row.meanings.push_back(std::move(m));
     }
     return row;
@@ -194,21 +199,25 @@ void KeptPage::paintRow(QPainter& painter, const Row& row) const {
         paintMeaning(painter, meaning, row.top + row.namesHeight + MeaningsGap);
 }
 
-// The Urdu at most as wide as its column, the English wrapped in it, both
-// ending at the column's right.
+// The Urdu wrapped in its column, each line at the column's right and only a
+// word wider than the column set smaller; the English wrapped beneath.
 void KeptPage::paintMeaning(QPainter& painter, const Meaning& meaning, qreal top) const {
     const qreal room = meaning.right - meaning.left;
-    const QRectF ink = meaning.urdu->boundingRect();
-    const qreal fit = std::min(1.0, room / std::max(ink.width(), 1.0));
-    painter.save();
-    painter.translate(meaning.right, top + UrduLinePadding);
-    painter.scale(fit, fit);
-    painter.translate(-ink.right(), -ink.top());
-    painter.fillPath(*meaning.urdu, Ink);
-    painter.restore();
+    qreal lineTop = top + UrduLinePadding;
+    for (const platform::WrappedLine& line : meaning.urduLines) {
+        const qreal fit = std::min(1.0, room / std::max(line.right - line.left, 1.0));
+        painter.save();
+        painter.translate(meaning.right, lineTop);
+        painter.scale(fit, fit);
+        painter.translate(-line.right, -meaning.urdu->bounds.top());
+        for (std::size_t w = line.first; w < line.end; ++w)
+            painter.fillPath(meaning.urdu->words[w], Ink);
+        painter.restore();
+        lineTop += meaning.urduLineHeight;
+    }
     painter.setFont(fontOfSize(LatinSize));
     painter.setPen(Quiet);
-    painter.drawText(QRectF(meaning.left, top + meaning.urduHeight, room, meaning.latinHeight),
+    painter.drawText(QRectF(meaning.left, top + meaning.urduHeight(), room, meaning.latinHeight),
                      meaning.latin, atTheRight(Qt::LeftToRight));
 }
 

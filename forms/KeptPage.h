@@ -37,17 +37,22 @@ public:
     void paint(QPainter& painter, const QRectF& area) const;
     // The page on white at scale pixels a unit, with margin pixels around it.
     QImage picture(qreal scale, int margin) const;
+    // The narrowest room a meaning is given, in units: a pair's column.
+    static qreal pairColumnWidth();
 
 private:
-    // A Name's meaning under it: the Urdu as its lettering's outline, the
-    // transliteration and English as text, within the Name's column.
+    // A Name's meaning under it: the Urdu as its lettering's outline,
+    // wrapped into the lines the column has room for, the transliteration
+    // and English as text, within the Name's column.
     struct Meaning {
-        const QPainterPath* urdu = nullptr;
+        const platform::UrduWords* urdu = nullptr;
+        std::vector<platform::WrappedLine> urduLines;
         QString latin;
         qreal left = 0;
         qreal right = 0;
-        qreal urduHeight = 0;
+        qreal urduLineHeight = 0;
         qreal latinHeight = 0;
+        qreal urduHeight() const { return urduLineHeight * qreal(urduLines.size()); }
     };
     struct Row {
         int number = 0;

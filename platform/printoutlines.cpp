@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tt::platform {
 
 namespace {
@@ -68,8 +70,26 @@ bool readNumber(std::string_view& bytes, std::size_t limit, std::size_t& number)
     return true;
 }
 
-// Each meaning's glyphs, kept once, at their places on its line.
-bool readUrduMeanings(std::string_view& bytes, std::vector<QPainterPath>& meanings) {
+// A word's glyphs, each kept once, at their places on its line.
+bool readWord(std::string_view& bytes, const std::vector<QPainterPath>& glyphs,
+              QPainterPath& word) {
+    word.setFillRule(Qt::WindingFill);
+    std::size_t placed = 0;
+    if (!readNumber(bytes, bytes.size() + 1, placed))
+        return false;
+    for (std::size_t i = 0; i < placed; ++i) {
+        std::size_t glyph = 0;
+        double x = 0, y = 0;
+        if (!readNumber(bytes, glyphs.size(), glyph) || !assets::DecodeMeasure(bytes, x) ||
+            !assets::DecodeMeasure(bytes, y))
+            return false;
+        word.addPath(glyphs[glyph].translated(x, y));
+    }
+    return true;
+}
+
+// Each meaning's words.
+bool readUrduMeanings(std::string_view& bytes, std::vector<UrduWords>& meanings) {
     // Every glyph and every place takes a byte at least.
     std::size_t count = 0;
     if (!readNumber(bytes, bytes.size() + 1, count))
@@ -78,19 +98,16 @@ bool readUrduMeanings(std::string_view& bytes, std::vector<QPainterPath>& meanin
     for (QPainterPath& glyph : glyphs)
         if (!readPath(bytes, glyph))
             return false;
-    meanings.assign(NameTotal, QPainterPath());
-    for (QPainterPath& meaning : meanings) {
-        meaning.setFillRule(Qt::WindingFill);
-        std::size_t placed = 0;
-        if (!readNumber(bytes, bytes.size() + 1, placed))
+    meanings.assign(NameTotal, UrduWords());
+    for (UrduWords& meaning : meanings) {
+        std::size_t words = 0;
+        if (!readNumber(bytes, bytes.size() + 1, words))
             return false;
-        for (std::size_t i = 0; i < placed; ++i) {
-            std::size_t glyph = 0;
-            double x = 0, y = 0;
-            if (!readNumber(bytes, glyphs.size(), glyph) || !assets::DecodeMeasure(bytes, x) ||
-                !assets::DecodeMeasure(bytes, y))
+        meaning.words.resize(words);
+        for (QPainterPath& word : meaning.words) {
+            if (!readWord(bytes, glyphs, word))
                 return false;
-            meaning.addPath(glyphs[glyph].translated(x, y));
+            meaning.bounds |= word.boundingRect();
         }
     }
     return true;
@@ -136,7 +153,7 @@ const NameInk* PrintOutlines::name(int n) const {
     return n >= 1 && n <= std::ssize(names_) ? &names_[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
-const QPainterPath* PrintOutlines::urduMeaning(int n) const {
+const UrduWords* PrintOutlines::urduMeaning(int n) const {
     return n >= 1 && n <= std::ssize(urduMeanings_)
                ? &urduMeanings_[static_cast<std::size_t>(n - 1)]
                : nullptr;
@@ -168,6 +185,26 @@ LetterInk PrintOutlines::word(std::span<const int> keys) const {
         word.pen = ink->pen;
     }
     return word;
+}
+
+std::vector<WrappedLine> wrapWords(const UrduWords& line, qreal width) {
+    std::vector<WrappedLine> lines;
+    for (std::size_t i = 0; i < line.words.size(); ++i) {
+        const QRectF ink = line.words[i].boundingRect();
+        if (ink.isEmpty())
+            continue;
+        if (!lines.empty() &&
+            std::max(lines.back().right, ink.right()) - std::min(lines.back().left, ink.left()) <=
+                width) {
+            WrappedLine& last = lines.back();
+            last.end = i + 1;
+            last.right = std::max(last.right, ink.right());
+            last.left = std::min(last.left, ink.left());
+        } else {
+            lines.push_back({i, i + 1, ink.right(), ink.left()});
+        }
+    }
+    return lines;
 }
 
 } // namespace tt::platform

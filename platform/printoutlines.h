@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <QRectF>
 #include <QSize>
 
 #include <span>
@@ -37,6 +38,26 @@ struct LetterInk : Ink {
     qreal advance = 0;
 };
 
+// A line of Urdu shaped whole and kept word by word, in reading order: each
+// word's ink where the line placed it, the baseline at y = 0.
+struct UrduWords {
+    std::vector<QPainterPath> words;
+    QRectF bounds; // the ink of every word
+};
+
+// A line the words are wrapped into: words [first, end), and the ink's
+// right and left edges in the shaped line's places.
+struct WrappedLine {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    qreal right = 0;
+    qreal left = 0;
+};
+
+// The words wrapped right to left into lines at most width wide, each
+// starting with the next word; a word wider than that stands alone.
+std::vector<WrappedLine> wrapWords(const UrduWords& line, qreal width);
+
 class PrintOutlines {
 public:
     // Reads them from the program's resources; empty if that fails.
@@ -45,9 +66,9 @@ public:
     bool empty() const { return names_.empty(); }
     // Name n (1..146), or nullptr.
     const NameInk* name(int n) const;
-    // What Name n means, in Urdu: its ink from x = 0 on the baseline y = 0;
-    // nullptr for no Name.
-    const QPainterPath* urduMeaning(int n) const;
+    // What Name n means, in Urdu, as one line from x = 0 on the baseline
+    // y = 0; nullptr for no Name.
+    const UrduWords* urduMeaning(int n) const;
     // The letters of keys set as one word, as LetterInk: its baseline at
     // y = 0 and its pen from x = 0 to the advance.
     LetterInk word(std::span<const int> keys) const;
@@ -57,7 +78,7 @@ private:
 
     std::vector<NameInk> names_;
     std::vector<LetterInk> letters_; // by key, then form; then lam-alif alone and final
-    std::vector<QPainterPath> urduMeanings_;
+    std::vector<UrduWords> urduMeanings_;
 };
 
 } // namespace tt::platform

@@ -245,6 +245,38 @@ TEST(KeptPage, DrawsEachNameFromOutlinesThatMatchItsPicture) {
     }
 }
 
+// Every Name's Urdu meaning is read at its own size, however long: in the
+// narrowest column the page gives a meaning, a pair's, it wraps between its
+// words into lines that fit, every word kept, in reading order.
+TEST(KeptPage, EveryUrduMeaningWrapsIntoAPairsColumnAtItsSize) {
+    const tt::platform::PrintOutlines outlines = tt::platform::PrintOutlines::read();
+    ASSERT_FALSE(outlines.empty());
+    const qreal room = tt::forms::KeptPage::pairColumnWidth();
+    int wrapped = 0;
+    for (int n = 1; n <= tt::NameTotal; ++n) {
+        SCOPED_TRACE(testing::Message() << "Name " << n);
+        const tt::platform::UrduWords* meaning = outlines.urduMeaning(n);
+        ASSERT_NE(meaning, nullptr);
+        const std::string_view urdu = tt::assets::MeaningOf(n).urdu;
+        ASSERT_EQ(meaning->words.size(), QString::fromUtf8(urdu.data(), qsizetype(urdu.size()))
+                                             .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                             .size());
+        const auto lines = tt::platform::wrapWords(*meaning, room);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front().first, 0u);
+        EXPECT_EQ(lines.back().end, meaning->words.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(lines[i].right - lines[i].left, room) << "line " << i;
+            if (i > 0) {
+                EXPECT_EQ(lines[i].first, lines[i - 1].end);
+            }
+        }
+        wrapped += lines.size() > 1;
+    }
+    // The longest meanings do need a second line there.
+    EXPECT_GT(wrapped, 0);
+}
+
 TEST_F(KeepNames, SavesThePageAsAPictureAtTwiceThePagesSize) {
     fake.savePaths.push_back(Path(QStringLiteral("names.png")));
     ChooseFromMenu(QStringLiteral("Save as picture\u2026"));

@@ -36,9 +36,16 @@ void writeSetLetter(const SetLetter& letter, std::string& out) {
     assets::EncodeMeasure(set.advance, out);
 }
 
-// Each Name's meaning in Urdu, in the face of the program's Urdu captions.
-// Nastaliq's outlines are rich, so each glyph is kept once and each meaning
-// as its glyphs' places: a fifth of the bytes of every line's outline.
+// The word of the text a glyph belongs to: the spaces before its characters.
+std::size_t wordOf(const QString& text, qsizetype cluster) {
+    return static_cast<std::size_t>(text.left(cluster).count(QLatin1Char(' ')));
+}
+
+// Each Name's meaning in Urdu, in the face of the program's Urdu captions,
+// shaped as one line and kept word by word, so a narrow column can wrap it
+// and each line keeps the spacing the shaper gave it. Nastaliq's outlines
+// are rich, so each glyph is kept once and each word as its glyphs' places:
+// a fifth of the bytes of every line's outline.
 void writeUrduMeanings(std::string& out) {
     const Shaper shaper(font(Face::Nastaliq, assets::UrduMeaningSize), "ur");
     std::map<std::string, std::size_t> kept; // a glyph's outline from its first point
@@ -46,9 +53,10 @@ void writeUrduMeanings(std::string& out) {
     std::string lines;
     for (int n = 1; n <= NameTotal; ++n) {
         const std::string_view urdu = assets::MeaningOf(n).urdu;
-        const ShapedText shaped =
-            shaper.shape(QString::fromUtf8(urdu.data(), static_cast<qsizetype>(urdu.size())));
-        std::vector<std::pair<std::size_t, QPointF>> placed;
+        const QString text = QString::fromUtf8(urdu.data(), static_cast<qsizetype>(urdu.size()));
+        const ShapedText shaped = shaper.shape(text);
+        std::vector<std::vector<std::pair<std::size_t, QPointF>>> words(wordOf(text, text.size()) +
+                                                                        1);
         for (const ShapedGlyph& g : shaped.glyphs) {
             if (g.ink.isEmpty())
                 continue;
@@ -58,13 +66,16 @@ void writeUrduMeanings(std::string& out) {
             const auto [at, added] = kept.try_emplace(bytes, glyphs.size());
             if (added)
                 glyphs.push_back(bytes);
-            placed.emplace_back(at->second, origin);
+            words[wordOf(text, g.cluster)].emplace_back(at->second, origin);
         }
-        assets::EncodeMeasure(static_cast<double>(placed.size()), lines);
-        for (const auto& [glyph, origin] : placed) {
-            assets::EncodeMeasure(static_cast<double>(glyph), lines);
-            assets::EncodeMeasure(origin.x(), lines);
-            assets::EncodeMeasure(origin.y(), lines);
+        assets::EncodeMeasure(static_cast<double>(words.size()), lines);
+        for (const auto& placed : words) {
+            assets::EncodeMeasure(static_cast<double>(placed.size()), lines);
+            for (const auto& [glyph, origin] : placed) {
+                assets::EncodeMeasure(static_cast<double>(glyph), lines);
+                assets::EncodeMeasure(origin.x(), lines);
+                assets::EncodeMeasure(origin.y(), lines);
+            }
         }
     }
     assets::EncodeMeasure(static_cast<double>(glyphs.size()), out);

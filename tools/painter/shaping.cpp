@@ -200,7 +200,7 @@ ShapedText Shaper::shapeRun(const QString& text, qsizetype from, qsizetype lengt
             (kind == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED && isArabicMark(character));
         shaped.glyphs.push_back(
             {fonts_->raw.pathForGlyph(infos[i].codepoint).translated(pen + offset / Subpixels),
-             mark, character, -1});
+             mark, character, -1, cluster});
         clusters.push_back(cluster);
         pen += QPointF(positions[i].x_advance, -positions[i].y_advance) / Subpixels;
     }
@@ -216,8 +216,8 @@ namespace {
 void addGlyphs(ShapedText& line, const ShapedText& run, qreal x) {
     const auto first = static_cast<int>(line.glyphs.size());
     for (const ShapedGlyph& g : run.glyphs) {
-        line.glyphs.push_back(
-            {g.ink.translated(x, 0), g.mark, g.character, g.base < 0 ? -1 : g.base + first});
+        line.glyphs.push_back({g.ink.translated(x, 0), g.mark, g.character,
+                               g.base < 0 ? -1 : g.base + first, g.cluster});
     }
 }
 

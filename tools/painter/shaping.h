@@ -23,6 +23,8 @@ struct ShapedGlyph {
     // For a mark, the index in the glyph list of the letter it sits on; -1
     // for a letter, or a mark whose letter the font merged away.
     int base = -1;
+    // Where in the text its characters start.
+    qsizetype cluster = 0;
 };
 
 // Shaped text: its pen starts at x = 0 on the baseline y = 0 and ends at x =
