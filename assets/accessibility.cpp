@@ -1,5 +1,7 @@
 #include "assets/accessibility.h"
 
+#include "assets/identity.h"
+
 #include <array>
 
 namespace tt::assets {
@@ -38,7 +40,7 @@ constexpr AccessibleText Texts[] = {
      ClickCloses},
     // The About windows.
     {"Aboutfrm", "Picture1", -1, "About Torvane Tallimar — تروانے تلیمار", ClickCloses},
-    {"Aboutfrm", "Label1", -1, "www.example.org", "Opens the maker's web page"},
+    {"Aboutfrm", "Label1", -1, MakersWebAddress, "Opens the maker's web page"},
     {"frmAbout", "", -1, "About the programmer", ClickCloses},
 };
 

@@ -19,9 +19,6 @@ struct AccessibleText {
 // The controls whose texts never change.
 std::span<const AccessibleText> AccessibleTexts();
 
-// The Urdu letter a letter key also stands for, with its name ("pe پ"); empty
-// for a key that stands for its own letter only.
-
 // Texts of the controls whose words follow what they show; a "%1" stands for
 // the letter, number or value filled in.
 inline constexpr std::string_view KeyDescription = "Adds the letter %1 to your name";

@@ -12,9 +12,10 @@ namespace tt::assets {
 
 namespace {
 
-// Light blue of the strip, the slots and the viewport: plain areas of the
-// background pictures have the same colour, so they join without a seam.
-// Behind controls whose picture covers them entirely; it never shows.
+// Behind controls whose picture covers them entirely; it never shows. The
+// strip, its slots and chevrons, the panel and the viewport are given the
+// light blue instead: plain areas of the background pictures have the same
+// colour, so they join without a seam.
 constexpr std::uint32_t ButtonFace = 0xF0F0F0;
 
 constexpr ControlDesign box(std::string_view name, int index, std::string_view container, int left,

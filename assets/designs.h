@@ -1,8 +1,8 @@
 // The windows of Torvane Tallimar as data: every window's settings and every
 // control's container, rectangle, visibility at start and picture.
 // Rectangles are in twips (1/1440 inch, 15 to the pixel at 96 dpi), as the
-// windows were laid out; the platform layer turns them into each container's
-// own unit.
+// windows were laid out; the platform layer turns every one into pixels. A
+// container's unit says only in which unit it reports the mouse.
 #pragma once
 
 #include "assets/identity.h"

@@ -17,6 +17,10 @@ inline constexpr std::string_view MakersWebAddress = "www.example.org";
 // The recurring light blue of the backgrounds, &H00BBGGRR as designs write
 // colours (red B0, green DF, blue FF).
 inline constexpr std::uint32_t LightBlue = 0xFFDFB0;
+// The deep orange of the notices' lettering, which the value written on the
+// no-match notice and the splash's words on who may use the program take
+// too (red D0, green 58, blue 00).
+inline constexpr std::uint32_t DeepOrange = 0x0058D0;
 
 // A design colour's red, green and blue.
 constexpr int RedOf(std::uint32_t bgr) {

@@ -31,14 +31,14 @@ inline constexpr std::string_view MenuSavePdf =
     "پی ڈی ایف کے طور پر محفوظ کریں — Save as P&DF\u2026";
 inline constexpr std::string_view MenuPrint = "پرنٹ کریں — P&rint\u2026";
 
-// Keeping the Names: dialog titles, file kinds, the suggested file name
-// (%1 the value, %2 the file's ending) and the messages when it fails, each
-// an Urdu paragraph over its English.
+// Keeping the Names: dialog titles, file kinds, the name of what is kept
+// (%1 the value; a file adds its ending to it, a print job is called by it)
+// and the messages when it fails, each an Urdu paragraph over its English.
 inline constexpr std::string_view SavePictureTitle = "تصویر محفوظ کریں — Save as picture";
 inline constexpr std::string_view SavePdfTitle = "پی ڈی ایف محفوظ کریں — Save as PDF";
 inline constexpr std::string_view PictureFileKind = "PNG picture (*.png)";
 inline constexpr std::string_view PdfFileKind = "PDF document (*.pdf)";
-inline constexpr std::string_view KeptFileName = "Tallimar %1.%2";
+inline constexpr std::string_view KeptName = "Tallimar %1";
 inline constexpr std::string_view SaveFailure =
     "اسمائے حسنیٰ \u201C%1\u201D میں محفوظ نہیں ہو سکے۔ کچھ نہیں لکھا گیا۔\n\n"
     "The Names could not be saved to \u201C%1\u201D: %2.\nNothing was written.";

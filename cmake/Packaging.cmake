@@ -2,6 +2,7 @@
 # whose dependencies dpkg-shlibdeps works out from the program's libraries.
 # TT_APP_ID, the program's id on the desktop, is set at the top of the project.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/Identity.cmake)
 
 set(TT_PACKAGE torvane-tallimar)
 set(TT_LAUNCHER_ICONS ${CMAKE_BINARY_DIR}/tools/pictures/icons)
@@ -46,7 +47,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "you to recite. An illustrated booklet in Urdu and Arabic, in four"
     "sections, tells of the Greatest Name.")
 set(CPACK_PACKAGE_CONTACT "The Torvane Tallimar team <team@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.org/")
+# The page the program opens is the package's home page.
+tt_identity(MakersWebPage CPACK_PACKAGE_HOMEPAGE_URL)
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

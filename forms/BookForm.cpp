@@ -88,8 +88,7 @@ ResultsForm* BookForm::resultsWindow() const {
 void BookForm::connectShell() {
     connect(this, &PictureBox::mouseDown, this,
             [this](Qt::MouseButton, QPointF position) { BookFormMouseDown(position); });
-    connect(this, &PictureBox::mouseMove, this,
-            [this](Qt::MouseButtons, QPointF position) { BookFormMouseMove(position); });
+    connect(this, &PictureBox::mouseMove, this, [this] { BookFormMouseMove(); });
     connect(this, &PictureBox::mouseUp, this, [this] { timer2_.setInterval(0); });
     connect(&timer2_, &platform::IntervalTimer::tick, this, &BookForm::Timer2Timer);
 
@@ -121,9 +120,7 @@ void BookForm::BookFormMouseDown(QPointF position) {
     timer2_.setInterval(DragInterval);
 }
 
-void BookForm::BookFormMouseMove(QPointF position) {
-    PointerX = static_cast<float>(position.x());
-    PointerY = static_cast<float>(position.y());
+void BookForm::BookFormMouseMove() {
     strip_.hideTips();
 }
 
@@ -131,10 +128,10 @@ void BookForm::BookFormMouseMove(QPointF position) {
 // shrinks to nothing once the grab point is back under the pointer.
 void BookForm::Timer2Timer() {
     const QPoint pointer = pointerSource_() - geometry().topLeft();
-    PointerX = static_cast<float>(assets::ToTwips(assets::Pixels{pointer.x()}).value);
-    PointerY = static_cast<float>(assets::ToTwips(assets::Pixels{pointer.y()}).value);
-    const float left = static_cast<float>(platform::WindowLeft(this).value) + (PointerX - DragX);
-    const float top = static_cast<float>(platform::WindowTop(this).value) + (PointerY - DragY);
+    const float pointerX = static_cast<float>(assets::ToTwips(assets::Pixels{pointer.x()}).value);
+    const float pointerY = static_cast<float>(assets::ToTwips(assets::Pixels{pointer.y()}).value);
+    const float left = static_cast<float>(platform::WindowLeft(this).value) + (pointerX - DragX);
+    const float top = static_cast<float>(platform::WindowTop(this).value) + (pointerY - DragY);
     platform::MoveWindow(this, platform::Twips{left}, platform::Twips{top});
 }
 

@@ -76,7 +76,8 @@ private:
     void connectShell();
     void connectWindowButton(platform::PictureBox* button, int pressed, int normal);
     void BookFormMouseDown(QPointF position);
-    void BookFormMouseMove(QPointF position);
+    // Moving over the window hides the hover tips.
+    void BookFormMouseMove();
     void Timer2Timer();
     void endWithWebPage();
 
@@ -131,7 +132,6 @@ private:
     bool saidArabicLetters_ = false;
 
     float DragX = 0, DragY = 0;
-    float PointerX = 0, PointerY = 0;
     bool ending_ = false;
 };
 

@@ -23,8 +23,8 @@ constexpr int LatinHintShown = 12000; // milliseconds, long enough to read it tw
 const QRect LiveValuePlace(236, 352, 76, 52);
 // The value's digits stand under the picture of its word.
 constexpr int CaptionHeight = 22;
-// The blue of the panels' lettering: 7.7 to 1 on the light blue, where the
-// results window's own value colour reaches only 2.3 to 1.
+// A dark blue for the digits: 7.3 to 1 on the light blue, where the results
+// window's own value colour reaches only 2.3 to 1.
 const QColor ValueColour(0x1b, 0x3a, 0x8c);
 
 QString text(std::string_view utf8) {

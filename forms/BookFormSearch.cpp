@@ -1,5 +1,6 @@
 // The main window's search for the composed name, and the windows that show
 // what it found: the results, or a notice.
+#include "assets/tone.h"
 #include "forms/Accessibility.h"
 #include "forms/BookForm.h"
 #include "forms/NoAl.h"
@@ -8,13 +9,6 @@
 #include "platform/services.h"
 
 namespace tt::forms {
-
-namespace {
-
-constexpr int NoMatchTone = 22050;
-constexpr int NoMatchToneLength = 5;
-
-} // namespace
 
 // A search that finds nothing closes the results of an earlier one, so no
 // value stays on screen that is not the name's.
@@ -28,7 +22,7 @@ void BookForm::runSearch() {
         break;
     case SearchOutcome::NoMatch:
         showNotice(true);
-        platform::services().beep(NoMatchTone, NoMatchToneLength);
+        platform::services().beep(assets::NoMatchHertz, assets::NoMatchMilliseconds);
         break;
     case SearchOutcome::Matches:
         showResults();

@@ -144,15 +144,16 @@ void BookletViewer::Selection(PictureBox* mPic, int mIndex) {
     mPic->setPicture(OptList().picture(mIndex));
 }
 
-// Stops at the first page box that does not exist yet; the keyboard panel
-// follows only when all seven do. Callers set the panel themselves anyway.
-void BookletViewer::Visibility(bool State) {
+// Hides the pages, stopping at the first page box that does not exist yet;
+// the keyboard panel is hidden only when all seven do. Callers set the panel
+// themselves anyway. Nothing shows the pages all at once, so this only hides.
+void BookletViewer::Visibility() {
     for (PictureBox* p : ui_.Pic) {
         if (!p)
             return;
-        p->setVisible(State);
+        p->hide();
     }
-    ui_.picFind->setVisible(State);
+    ui_.picFind->hide();
 }
 
 void BookletViewer::MovPage(bool StartN) {
@@ -192,7 +193,7 @@ void BookletViewer::openSingleSection(PictureBox* tab, int highlighted, int page
                                       bool longPage) {
     pageCount_ = 1;
     Selection(tab, highlighted);
-    Visibility(false);
+    Visibility();
     releaseHiddenPages();
     ui_.picFind->hide();
     PictureBox* first = page(0);
@@ -206,7 +207,7 @@ void BookletViewer::openSingleSection(PictureBox* tab, int highlighted, int page
 
 void BookletViewer::showKeyboard() {
     Selection(tab(5), 10);
-    Visibility(false);
+    Visibility();
     releaseHiddenPages();
     ui_.picFind->show();
 }

@@ -64,7 +64,7 @@ private:
     void connectTabs();
     void connectArrows();
     void Selection(platform::PictureBox* mPic, int mIndex);
-    void Visibility(bool State);
+    void Visibility();
     void MovPage(bool StartN);
     void openFirstSection();
     void openSingleSection(platform::PictureBox* tab, int highlighted, int page, bool longPage);

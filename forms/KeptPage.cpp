@@ -66,14 +66,6 @@ qreal textHeight(const QString& text, qreal width) {
            LineSpacing;
 }
 
-std::vector<int> keysOf(const QString& name) {
-    std::vector<int> keys;
-    for (const char32_t c : name.toUcs4())
-        if (const std::int16_t k = KeyOfCharacter(c); k != NoLetter)
-            keys.push_back(k);
-    return keys;
-}
-
 } // namespace
 
 KeptPage::KeptPage(KeptNames names)
@@ -144,7 +136,7 @@ QImage KeptPage::picture(qreal scale, int margin) const {
 
 // Read right to left: the name, "=", the value; centred across the page.
 void KeptPage::paintHeading(QPainter& painter) const {
-    const platform::LetterInk name = outlines_.word(keysOf(names_.name));
+    const platform::LetterInk name = outlines_.word(KeysOfText(names_.name.toStdU32String()));
     const QFont font = fontOfSize(HeadingTextSize);
     const QFontMetricsF metrics(font);
     const QString equals = QStringLiteral("=");

@@ -14,7 +14,7 @@ namespace {
 
 // Under the notice's warning sign, right of its text.
 const QRect ValuePlace(304, 54, 58, 60);
-const QColor ValueColour(0xD0, 0x58, 0x00); // the notice's own lettering
+const QColor ValueColour = platform::fromBgr(assets::DeepOrange);
 constexpr double ValuePoints = 9.75;
 
 } // namespace

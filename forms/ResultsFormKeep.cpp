@@ -28,6 +28,12 @@ constexpr qreal PictureScale = 2; // the kept picture's pixels to a pixel of the
 constexpr int PictureMargin = 48; // white around the page kept as a picture
 constexpr double PaperMarginMm = 15;
 
+// What the Names searched for this value are kept as: the file's name before
+// its ending, and the print job's name.
+QString keptName(int value) {
+    return QString::fromUtf8(assets::KeptName).arg(value);
+}
+
 } // namespace
 
 // Held while a dialog of the window may be open: a window closed or
@@ -112,9 +118,8 @@ QString ResultsForm::SuggestedPath(QStandardPaths::StandardLocation folder,
     QString place = QStandardPaths::writableLocation(folder);
     if (place.isEmpty() || !QDir(place).exists())
         place = QDir::homePath();
-    return QDir(place).filePath(
-        QString::fromUtf8(assets::KeptFileName)
-            .arg(QString::number(searchedValue_), QString::fromLatin1(suffix)));
+    return QDir(place).filePath(keptName(searchedValue_) + QLatin1Char('.') +
+                                QString::fromLatin1(suffix));
 }
 
 void ResultsForm::ReportSaveFailure(const QString& path, const QString& reason) {
@@ -158,7 +163,7 @@ void ResultsForm::SaveAsPdf() {
 void ResultsForm::PrintNames() {
     const DialogScope scope(*this);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Tallimar ") + QString::number(searchedValue_));
+    printer.setDocName(keptName(searchedValue_));
     printer.setCreator(QString::fromUtf8(assets::ProgramTitle));
     // Without a printer Qt prints to a PDF file: on the locale's paper too,
     // and where a saved PDF would go, not into the folder the program was

@@ -13,9 +13,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <iostream>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 int main(int argc, char** argv) {
     tt::platform::ignoreBrokenPipes();
@@ -25,12 +22,7 @@ int main(int argc, char** argv) {
         std::cout, std::cerr);
     if (answered >= 0)
         return answered;
-#ifdef __GLIBC__
-    // Pictures are big allocations. Served by mmap they go back to the system
-    // as soon as a window lets them go; glibc would otherwise raise the
-    // threshold at the first such release and keep later ones in the heap.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    tt::platform::ReturnPictureMemoryToTheSystem();
     const auto app = tt::platform::startApplication(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(tt::assets::ProgramTitle));
     // Wayland docks match the windows to their launcher by this id, the

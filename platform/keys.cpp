@@ -18,9 +18,6 @@ PhysicalKey physicalKey(const QKeyEvent& event) {
     // Arabic and Urdu layouts.
     constexpr quint32 C = 0x43, V = 0x56;
     const quint32 code = event.nativeVirtualKey();
-#elif defined(Q_OS_MACOS)
-    constexpr quint32 C = 0x08, V = 0x09; // kVK_ANSI_C, kVK_ANSI_V
-    const quint32 code = event.nativeVirtualKey();
 #else
     // X11 and Wayland pass the XKB key code: the Linux key code plus 8.
     constexpr quint32 C = 46 + 8, V = 47 + 8;

@@ -3,6 +3,7 @@
 #include "platform/deviceratio.h"
 #include "platform/pictures.h"
 #include "platform/units.h"
+#include "platform/windowing.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -65,7 +66,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     // A box paints every pixel of itself, so Qt need not paint what lies
     // under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setBackColour(QColor(0xB0, 0xDF, 0xFF));
+    setBackColour(fromBgr(assets::LightBlue));
     setUnit(assets::Unit::Twips);
 }
 

@@ -1,8 +1,8 @@
 // A picture box: the one kind of control the windows are built from. It shows
 // a picture over a background colour, takes the size of its picture when it
-// "fits", places its children in twips or pixels, can keep what is drawn on it
-// in a persistent buffer, and reports the mouse in its own unit. A press holds
-// the pointer until the release, wherever the pointer goes.
+// "fits", can keep what is drawn on it in a persistent buffer, and reports
+// the mouse in its own unit, twips or pixels. A press holds the pointer until
+// the release, wherever the pointer goes.
 #pragma once
 
 #include "assets/designs.h"

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <array>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tt::platform {
 
@@ -130,6 +133,16 @@ LoadedPicture LoadPicture(std::string_view id) {
 
 QPixmap Picture(std::string_view id) {
     return LoadPicture(id).pixmap;
+}
+
+// Pictures are big allocations. Served by mmap they go back to the system
+// as soon as a window lets them go; glibc would otherwise raise the
+// threshold at the first such release and keep later ones in the heap.
+// Elsewhere the C library's own way stands.
+void ReturnPictureMemoryToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 std::string ImageList::id(int n) const {

@@ -49,6 +49,10 @@ void forgetUnheldPictures();
 std::string PictureIdOf(const QPixmap& picture);
 // Whether a picture is big enough to be let go of while nothing shows it.
 bool IsBigPicture(const QPixmap& picture);
+// Has the C library give each big picture memory of its own, which goes back
+// to the system as soon as the picture is let go of. Called once, before the
+// first picture.
+void ReturnPictureMemoryToTheSystem();
 
 // The picture of an id (a null pixmap if it cannot be loaded).
 QPixmap Picture(std::string_view id);

@@ -2,6 +2,8 @@
 // library on Windows. The library is loaded when the first tone sounds.
 #pragma once
 
+#include "assets/tone.h"
+
 #include <QByteArray>
 #include <QLibrary>
 #include <QString>
@@ -23,9 +25,11 @@ public:
     // The library and device every desktop of this system has.
     static const char* const UsualLibrary;
     static const char* const UsualDevice;
-    // 22050 Hz sits exactly at the Nyquist limit of 44100 Hz, where a sampled
-    // sine is silent; 48000 Hz carries it.
+    // A sampled sine is heard only below half the sample rate: the no-match
+    // tone sits exactly at half of 44100 Hz, where it is silent; 48000 Hz
+    // carries it.
     static constexpr int SampleRate = 48000;
+    static_assert(2 * assets::NoMatchHertz < SampleRate, "the no-match tone would be silent");
 
     ToneOutput(const QString& library, QByteArray device);
     ~ToneOutput();

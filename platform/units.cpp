@@ -25,9 +25,6 @@ Pixels Left(const QWidget* w) {
 Pixels Top(const QWidget* w) {
     return {w->y()};
 }
-Pixels Width(const QWidget* w) {
-    return {w->width()};
-}
 Pixels Height(const QWidget* w) {
     return {w->height()};
 }
@@ -45,10 +42,6 @@ void Move(QWidget* w, Pixels left, Pixels top) {
 
 void Move(QWidget* w, Twips left, Twips top) {
     w->move(pixels(left), pixels(top));
-}
-
-void Move(QWidget* w, Twips left, Twips top, Twips width, Twips height) {
-    w->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
 Twips WindowLeft(const QWidget* window) {

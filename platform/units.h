@@ -1,8 +1,8 @@
 // Places and sizes of controls and windows, with their unit in their type.
 // Controls are placed in pixels within their container, or in twips, which
 // are turned into pixels here; a window's own place on the screen is in twips.
-// A container's unit still says how the designs place its children and how
-// it reports the mouse.
+// A container's own unit places nothing: it says only in which unit the
+// container reports the mouse.
 #pragma once
 
 #include "assets/designs.h"
@@ -22,13 +22,11 @@ assets::Unit containerUnit(const QWidget* container);
 
 Pixels Left(const QWidget* w);
 Pixels Top(const QWidget* w);
-Pixels Width(const QWidget* w);
 Pixels Height(const QWidget* w);
 void setLeft(QWidget* w, Pixels left);
 void setTop(QWidget* w, Pixels top);
 void Move(QWidget* w, Pixels left, Pixels top);
 void Move(QWidget* w, Twips left, Twips top);
-void Move(QWidget* w, Twips left, Twips top, Twips width, Twips height);
 
 // A window's place on the screen, in twips, of its client area's corner.
 Twips WindowLeft(const QWidget* window);

@@ -26,7 +26,6 @@ public:
     PictureBox* box(std::string_view name, int index = -1) const {
         return get<PictureBox>(name, index);
     }
-    QLabel* label(std::string_view name, int index = -1) const { return get<QLabel>(name, index); }
 
     // The control a window cannot do without: a name missing from the design,
     // or a control of another kind, ends the program at once with the name,

@@ -1,9 +1,9 @@
 # The Windows program: a window program (no console of its own) with its
 # icon, version information and manifest compiled in.
 
-# The program's title and maker, read from their one home in the sources.
-file(STRINGS ${PROJECT_SOURCE_DIR}/assets/identity.h TT_TITLE_LINE REGEX "ProgramTitle = ")
-string(REGEX REPLACE ".*ProgramTitle = \"([^\"]*)\".*" "\\1" TT_TITLE "${TT_TITLE_LINE}")
+# The program's title, read from its one home in the sources, and maker.
+include(${CMAKE_CURRENT_LIST_DIR}/../Identity.cmake)
+tt_identity(ProgramTitle TT_TITLE)
 set(TT_MAKER "The Torvane Tallimar team")
 set(TT_COPYRIGHT "Copyright (C) ${TT_MAKER}")
 

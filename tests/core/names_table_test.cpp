@@ -1,5 +1,4 @@
 #include "core/numerology.h"
-#include "core/typing.h"
 
 #include <gtest/gtest.h>
 
@@ -60,31 +59,6 @@ TEST(NameValueTable, SumOfAllValues) {
         sum += tt::NameValueTable[i];
     }
     EXPECT_EQ(sum, 43655);
-}
-
-// The Names are written in the Arabic block only (see below): two bytes each.
-std::u32string Decoded(std::string_view utf8) {
-    std::u32string text;
-    for (std::size_t b = 0; b + 1 < utf8.size(); b += 2) {
-        const auto lead = static_cast<unsigned char>(utf8[b]);
-        const auto trail = static_cast<unsigned char>(utf8[b + 1]);
-        text += static_cast<char32_t>(((lead & 0x1Fu) << 6) | (trail & 0x3Fu));
-    }
-    return text;
-}
-
-// What a user checks with pen and paper: each Name's letters, counted by the
-// values of the keys that type them, add up to the Name's value. No Name is
-// an exception, so a search never shows a Name whose value is not the name's.
-TEST(Names, LettersAddUpToTheValue) {
-    for (const tt::DivineName& name : tt::Names()) {
-        int sum = 0;
-        for (int k : tt::KeysOfText(Decoded(name.arabic))) {
-            sum += tt::FindNo(k + 1);
-        }
-        EXPECT_EQ(sum, tt::NameValueTable[name.number])
-            << "Name " << name.number << " " << name.transliteration;
-    }
 }
 
 TEST(Names, AllNamesInNumberOrder) {

@@ -10,20 +10,16 @@ import sys
 from Xlib import X, Xatom, display
 from Xlib.protocol import event
 
+from xclient import take_clipboard
+
 target_name = sys.argv[1]
 with open(sys.argv[2], "rb") as f:
     data = f.read()
 
 d = display.Display()
-window = d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
-clipboard = d.intern_atom("CLIPBOARD")
 targets = d.intern_atom("TARGETS")
 target = d.intern_atom(target_name)
-window.set_selection_owner(clipboard, X.CurrentTime)
-d.sync()
-if d.get_selection_owner(clipboard) != window:
-    raise SystemExit("could not take the clipboard")
-print("owning", flush=True)
+take_clipboard(d)
 
 while True:
     e = d.next_event()

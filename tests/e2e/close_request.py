@@ -3,13 +3,11 @@
 WM_PROTOCOLS client message carrying WM_DELETE_WINDOW."""
 import sys
 
-from Xlib import X, display, protocol
+from Xlib import X, display
+
+from xclient import close_request
 
 d = display.Display()
-window = d.create_resource_object("window", int(sys.argv[1]))
-protocols = d.intern_atom("WM_PROTOCOLS")
-delete = d.intern_atom("WM_DELETE_WINDOW")
-event = protocol.event.ClientMessage(
-    window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-window.send_event(event, event_mask=X.NoEventMask)
+window, request = close_request(d, int(sys.argv[1]))
+window.send_event(request, event_mask=X.NoEventMask)
 d.sync()

@@ -155,7 +155,7 @@ TEST_F(Program, EachSectionOpensAtItsFirstPageAndScrollsWhileTheArrowIsHeld) {
 }
 
 TEST_F(Program, TheAboutButtonOpensTheAboutBoxWithTheProgrammersCardOnTop) {
-    const QPoint about = onMain(472 + 7, 8 + 7);
+    const QPoint about = aboutButtonCentre();
     desktop.click(about.x(), about.y());
     const QPoint card{(1024 - 458) / 2, (768 - 198) / 2};
     EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {

@@ -3,6 +3,7 @@
 // sound device that never opens. Answering is measured as a window manager
 // measures it, by the window's answers to _NET_WM_PING sent every 10 ms.
 #include "desktop.h"
+#include "main_window.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -27,9 +28,8 @@ constexpr qsizetype FiftyMegabytes = 50 * 1024 * 1024;
 // stays far from it. Generous, for a loaded machine.
 constexpr int LongestSilenceMs = 2000;
 
-// On a 1024 x 768 screen without a window manager, in screen pixels: the
-// name strip of the letter keyboard.
-constexpr QRect Strip{240 + 208 + 8, 138 + 104, 209, 51};
+// The name strip of the letter keyboard, on the screen.
+constexpr QRect Strip{places::Strip, places::StripSize};
 
 QString script(const char* name) {
     return QStringLiteral(TT_E2E_SCRIPTS "/") + QLatin1String(name);

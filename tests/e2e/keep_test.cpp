@@ -3,17 +3,16 @@
 // file dialog, typed into with xdotool as a user would; the file appears, and
 // nothing of the dialog is remembered on disk.
 #include "desktop.h"
+#include "tmpfs_mount.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -99,14 +98,24 @@ protected:
     }
 
     // The menu holds the keyboard while it is open: its entry's underlined
-    // letter chooses it. Then the file dialog with that title takes a path.
-    void saveThroughTheDialog(const char* letter, const QString& title, const QString& path) {
+    // letter chooses it. Then the file dialog with that title is given a
+    // path, typed a key every `delayMs`, and Return. The dialog's window;
+    // empty when no such dialog came.
+    QString enterInTheDialog(const char* letter, const QString& title, const QString& path,
+                             int delayMs = 20) {
         desktop.xdotool({"key", letter});
         const QString dialog = desktop.waitForWindow(title);
-        ASSERT_FALSE(dialog.isEmpty()) << "no dialog titled " << title.toStdString();
+        if (dialog.isEmpty())
+            return {};
         key(dialog, "ctrl+a");
-        desktop.xdotool({"type", "--delay", "20", path});
+        desktop.xdotool({"type", "--delay", QString::number(delayMs), path});
         desktop.xdotool({"key", "Return"});
+        return dialog;
+    }
+
+    void saveThroughTheDialog(const char* letter, const QString& title, const QString& path) {
+        ASSERT_FALSE(enterInTheDialog(letter, title, path).isEmpty())
+            << "no dialog titled " << title.toStdString();
         ASSERT_TRUE(desktop.waitForWindowGone(title));
         ASSERT_TRUE(WaitForFile(path)) << path.toStdString();
     }
@@ -156,15 +165,11 @@ TEST_F(KeepTheNames, TheMenuKeysMenuSavesThePageAsAPicture) {
 // a word; a message says why, and the dialog stays for a shorter name.
 TEST_F(KeepTheNames, AFileNameTooLongIsSaidSoAndTheDialogStays) {
     key(results, "Menu");
-    desktop.xdotool({"key", "d"});
     const QString title = QStringLiteral(".* Save as PDF");
-    const QString dialog = desktop.waitForWindow(title);
-    ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
-    key(dialog, "ctrl+a");
     const QString path =
         home.filePath(QStringLiteral("Documents/") + QString(300, QLatin1Char('n')));
-    desktop.xdotool({"type", "--delay", "5", path});
-    desktop.xdotool({"key", "Return"});
+    const QString dialog = enterInTheDialog("d", title, path, 5);
+    ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
     const QString message = desktop.waitForWindow(QStringLiteral("Torvane Tallimar"));
     ASSERT_FALSE(message.isEmpty()) << "nothing says why the dialog stays";
     key(message, "Return");
@@ -185,13 +190,9 @@ TEST_F(KeepTheNames, TheReplaceQuestionDestroyedFromOutsideCountsAsNo) {
     ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
     older.close();
     key(results, "Menu");
-    desktop.xdotool({"key", "d"});
     const QString title = QStringLiteral(".* Save as PDF");
-    const QString dialog = desktop.waitForWindow(title);
+    const QString dialog = enterInTheDialog("d", title, kept);
     ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
-    key(dialog, "ctrl+a");
-    desktop.xdotool({"type", "--delay", "20", kept});
-    desktop.xdotool({"key", "Return"});
     ASSERT_TRUE(waitForWindows(title, 2)) << "not asked whether to replace the file";
     QString question;
     for (const QString& id : windowsTitled(title))
@@ -228,45 +229,35 @@ void PrintTo(const FullDiskSave& c, std::ostream* os) {
 class KeepOnAFullDisk : public KeepTheNames, public testing::WithParamInterface<FullDiskSave> {
 protected:
     void SetUp() override {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "mounting a tmpfs takes root; CI runs as root";
+        if (!CanMount())
+            GTEST_SKIP() << MountTakesRoot;
         KeepTheNames::SetUp();
         if (HasFatalFailure())
             return;
         folder = home.filePath(QString::fromLatin1(GetParam().folder));
         // Room for the older file, and not for a kept page: a page of two rows
         // takes some 40 KB as a picture and more as a PDF.
-        ASSERT_EQ(
-            QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=16k"), QStringLiteral("tmpfs"), folder}),
-            0);
-        mounted = true;
+        ASSERT_TRUE(disk.mount(folder, QStringLiteral("16k")));
         QFile older(kept());
         ASSERT_TRUE(older.open(QIODevice::WriteOnly));
         ASSERT_EQ(older.write(Older), Older.size());
     }
     void TearDown() override {
         KeepTheNames::TearDown();
-        if (mounted)
-            QProcess::execute(QStringLiteral("umount"), {folder});
+        disk.unmount();
     }
     QString kept() const { return QDir(folder).filePath(QString::fromLatin1(GetParam().file)); }
 
     const QByteArray Older = QByteArray(2000, 'o');
     QString folder;
-    bool mounted = false;
+    TmpfsMount disk;
 };
 
 TEST_P(KeepOnAFullDisk, LeavesTheOlderFileAsItWasAndSaysWhy) {
     const QString title = QString::fromLatin1(GetParam().title);
     key(results, "Menu");
-    desktop.xdotool({"key", GetParam().letter});
-    const QString dialog = desktop.waitForWindow(title);
-    ASSERT_FALSE(dialog.isEmpty()) << "no dialog titled " << GetParam().title;
-    key(dialog, "ctrl+a");
-    desktop.xdotool({"type", "--delay", "20", kept()});
-    desktop.xdotool({"key", "Return"});
+    ASSERT_FALSE(enterInTheDialog(GetParam().letter, title, kept()).isEmpty())
+        << "no dialog titled " << GetParam().title;
     // Qt's dialog asks, under its own title, whether to replace the file; Y
     // answers Yes in the question, which has the keyboard.
     ASSERT_TRUE(waitForWindows(title, 2)) << "not asked whether to replace the file";

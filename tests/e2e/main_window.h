@@ -16,6 +16,7 @@ constexpr QPoint Splash{344, 251}; // 336 x 266, centred
 constexpr QPoint Results{294, 85};
 constexpr QPoint Panel{MainWindow.x() + 208, MainWindow.y() + 104}; // keyboard / booklet
 constexpr QPoint Strip{Panel.x() + 8, Panel.y()};
+constexpr QSize StripSize{209, 51};
 
 // Screen position of a control's corner from its pixel place in the main window.
 inline QPoint onMain(int x, int y) {
@@ -71,12 +72,21 @@ inline bool stripShows(const std::vector<Key>& newestFirst, const QImage& s) {
     return true;
 }
 
+// The newest letter's slot, at the left end of the strip's view.
+inline QPoint newestLetterCentre() {
+    return Strip + QPoint(8 + 24, 25);
+}
+
 inline QPoint findButtonCentre() {
     return Panel + QPoint(104 + 64, 360 + 19);
 }
 
 inline QPoint closeButtonCentre() {
     return onMain(504 + 7, 8 + 7);
+}
+
+inline QPoint aboutButtonCentre() {
+    return onMain(472 + 7, 8 + 7);
 }
 
 // Value 66 has seven matches: rows 1 to 7 carry Names, the page below is

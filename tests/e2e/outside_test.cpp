@@ -4,6 +4,7 @@
 // does; the delete question gone is answered No; the results, notice and
 // About windows gone come back anew the next time they are shown.
 #include "desktop.h"
+#include "main_window.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -11,10 +12,9 @@
 
 namespace {
 
-// On a 1024 x 768 screen without a window manager, in screen pixels.
-constexpr QPoint KeyboardTab{240 + 8 + 91, 138 + 360 + 28};
-constexpr QPoint NewestLetter{240 + 208 + 8 + 8 + 24, 138 + 104 + 25};
-constexpr QPoint AboutButton{240 + 472 + 7, 138 + 8 + 7};
+const QPoint KeyboardTab = places::tabCentre(5);
+const QPoint NewestLetter = places::newestLetterCentre();
+const QPoint AboutButton = places::aboutButtonCentre();
 
 const QString Alif = QStringLiteral("\u0627");
 

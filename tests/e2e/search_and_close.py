@@ -5,15 +5,13 @@ the program receives both in the same moment: search_and_close.py WINDOW
 sends the key first, search_and_close.py WINDOW --close-first the request."""
 import sys
 
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, display
 from Xlib.ext import xtest
 
+from xclient import close_request
+
 d = display.Display()
-window = d.create_resource_object("window", int(sys.argv[1]))
-protocols = d.intern_atom("WM_PROTOCOLS")
-delete = d.intern_atom("WM_DELETE_WINDOW")
-request = protocol.event.ClientMessage(
-    window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+window, request = close_request(d, int(sys.argv[1]))
 enter = d.keysym_to_keycode(XK.string_to_keysym("Return"))
 
 

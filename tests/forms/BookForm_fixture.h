@@ -12,9 +12,6 @@
 #include <memory>
 #include <vector>
 
-// Text typed into a window as the window system delivers it, one key per
-// character. QTest::keyClicks cannot carry it: it narrows each character to
-// Latin-1, and an Arabic letter has no Latin-1 form.
 // The keys whose tip names the Urdu letter they also stand for.
 inline std::vector<int> KeysWithTips() {
     std::vector<int> keys;
@@ -24,6 +21,9 @@ inline std::vector<int> KeysWithTips() {
     return keys;
 }
 
+// Text typed into a window as the window system delivers it, one key per
+// character. QTest::keyClicks cannot carry it: it narrows each character to
+// Latin-1, and an Arabic letter has no Latin-1 form.
 inline void typeInto(QWindow* window, const QString& text) {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);

@@ -8,6 +8,7 @@
 #include "fake_services.h"
 #include "forms/KeptPage.h"
 #include "forms/ResultsForm.h"
+#include "listing.h"
 #include "platform/output.h"
 #include "platform/pictures.h"
 
@@ -29,7 +30,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #ifndef Q_OS_WIN
-#include <unistd.h>
+#include "tmpfs_mount.h"
 #endif
 
 using tt::NameSearch;
@@ -39,18 +40,6 @@ namespace {
 
 // احمد, ahmad: alif 1 + ha 8 + mim 40 + dal 4.
 const QString Ahmad = QStringLiteral("\u0627\u062D\u0645\u062F");
-
-NameSearch Listing(const std::vector<std::string_view>& entries) {
-    NameSearch search;
-    int i = 0;
-    for (std::string_view text : entries) {
-        tt::MatchEntry& e = search.MatchList[++i];
-        e.fill(' ');
-        std::copy_n(text.begin(), std::min<std::size_t>(text.size(), e.size()), e.begin());
-    }
-    search.MatchCount = static_cast<std::int16_t>(i);
-    return search;
-}
 
 #ifdef Q_OS_WIN
 // Poppler's tools are Linux programs: on Windows the pages are counted and
@@ -422,22 +411,16 @@ void PrintTo(const FullDiskCase& c, std::ostream* os) {
 class FullDisk : public KeepNames, public testing::WithParamInterface<FullDiskCase> {
 protected:
     void SetUp() override {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "mounting a tmpfs takes root; CI runs as root";
+        if (!CanMount())
+            GTEST_SKIP() << MountTakesRoot;
         KeepNames::SetUp();
-        ASSERT_EQ(
-            QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()}),
-            0);
-        mounted = true;
+        ASSERT_TRUE(disk.mount(dir.path(), QStringLiteral("64k")));
     }
     void TearDown() override {
-        if (mounted)
-            QProcess::execute(QStringLiteral("umount"), {dir.path()});
+        disk.unmount();
         KeepNames::TearDown();
     }
-    bool mounted = false;
+    TmpfsMount disk;
 };
 
 TEST_P(FullDisk, LeavesTheOlderFileAsItWasAndSaysWhy) {

@@ -8,6 +8,7 @@
 #include "fake_services.h"
 #include "forms/Accessibility.h"
 #include "forms/ResultsForm.h"
+#include "listing.h"
 #include "platform/pictures.h"
 
 #include <QApplication>
@@ -50,18 +51,6 @@ QImage NameImage(int k) {
 
 QImage PageImage() {
     return Rgb(tt::platform::Picture("ResultsForm"));
-}
-
-NameSearch Listing(const std::vector<std::string_view>& entries) {
-    NameSearch search;
-    int i = 0;
-    for (std::string_view text : entries) {
-        tt::MatchEntry& e = search.MatchList[++i];
-        e.fill(' ');
-        std::copy_n(text.begin(), std::min<std::size_t>(text.size(), e.size()), e.begin());
-    }
-    search.MatchCount = static_cast<std::int16_t>(i);
-    return search;
 }
 
 NameSearch Found(int value) {

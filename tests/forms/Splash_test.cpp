@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -157,7 +158,10 @@ TEST_F(SplashWait, WindowEventsRunDuringTheWait) {
     EXPECT_GT(ticks, 0);
 }
 
+// A wait begun again would end a whole wait later: the test looks for twice
+// that long, so even a late timer is seen.
 TEST_F(SplashWait, ShownSplashWaitsOnceThoughActivatedAndPaintedAgain) {
+    QSignalSpy begun(&logo, &Logo::waitBegun);
     sinceStart.start();
     logo.showWindow();
     ASSERT_TRUE(waitForOver());
@@ -166,8 +170,9 @@ TEST_F(SplashWait, ShownSplashWaitsOnceThoughActivatedAndPaintedAgain) {
     logo.hide();
     logo.show();
     logo.Picture1()->repaint();
-    QTest::qWait(50);
+    EXPECT_FALSE(QTest::qWaitFor([this] { return overs > 1; }, 2 * Logo::WaitMilliseconds));
     EXPECT_EQ(overs, 1);
+    EXPECT_EQ(begun.size(), 1);
 }
 
 TEST_F(SplashWait, StartsWithoutActivationOnceShownAndPainted) {

@@ -76,9 +76,11 @@ TEST(TextLetters, AHugeTextGivesOnlyTheLettersThatFit) {
     EXPECT_EQ(letters.keys().size(), static_cast<std::size_t>(Room));
 }
 
-// What the results window copies, typed back into the name, counts what it
-// showed: each Name alone gives its own value, and every row of every
-// search gives the value searched.
+// What a user checks with pen and paper: each Name's letters, typed as the
+// program reads a typed or pasted name, add up to the Name's value, both as
+// its picture writes it and as the results window copies it. No Name is an
+// exception, so a search never shows a Name whose value is not the name's;
+// and every copied row of every search gives the value searched.
 int typedBackValue(const QString& text) {
     TextLetters letters(tt::ComposedName::NameSlots);
     letters.read(text);
@@ -88,14 +90,19 @@ int typedBackValue(const QString& text) {
     return name.NameValue();
 }
 
-TEST(CopiedNamesTypedBack, EachNameGivesItsValue) {
-    for (int n = 1; n <= tt::NameTotal; ++n)
-        EXPECT_EQ(typedBackValue(QString::fromStdString(tt::assets::SearchableName(n))),
-                  tt::NameValueTable[n])
-            << "Name " << n << " " << tt::assets::SearchableName(n);
+TEST(NamesTypedBack, EachNameAsWrittenAndAsCopiedGivesItsValue) {
+    for (const tt::DivineName& name : tt::Names()) {
+        const int value = tt::NameValueTable[name.number];
+        const std::string copied = tt::assets::SearchableName(name.number);
+        EXPECT_EQ(typedBackValue(QString::fromUtf8(name.arabic.data(), std::ssize(name.arabic))),
+                  value)
+            << "Name " << name.number << " " << name.transliteration << " as written";
+        EXPECT_EQ(typedBackValue(QString::fromStdString(copied)), value)
+            << "Name " << name.number << " " << copied << " as copied";
+    }
 }
 
-TEST(CopiedNamesTypedBack, EveryRowOfEverySearchGivesTheValueSearched) {
+TEST(NamesTypedBack, EveryRowOfEverySearchGivesTheValueSearched) {
     const int largest = tt::NameValueTable[24] + tt::NameValueTable[38];
     int searchesWithRows = 0;
     for (int value = 1; value <= largest; ++value) {

@@ -77,7 +77,9 @@ done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -q libasound2 <<<"$recommends" || fail "package does not recommend libasound2"
 [ "$(dpkg-deb -f "$deb" Package)" = torvane-tallimar ] || fail "package name"
-dpkg-deb -f "$deb" Homepage | grep -q '^https://' || fail "the homepage is not an https address"
+page=$(sed -n 's/.* MakersWebPage = "\(.*\)";$/\1/p' "$source_dir/assets/identity.h")
+[ -n "$page" ] || fail "the sources name no web page of the maker"
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$page" ] || fail "the homepage is not the page the program opens"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 2 ] || fail "the package has no extended description"
 
 lintian --fail-on error,warning "$deb" | tee "$work/lintian.log" ||

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -16,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #ifndef _WIN32
-#include <unistd.h>
+#include "tmpfs_mount.h"
 #endif
 #include <vector>
 
@@ -119,29 +118,20 @@ TEST(WriteAllOut, SeesTheLastWriteFailAndWritesOnAfterAShortOne) {
 class FullDisk : public testing::Test {
 protected:
     void SetUp() override {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "mounting a tmpfs takes root; CI runs as root";
+        if (!CanMount())
+            GTEST_SKIP() << MountTakesRoot;
         ASSERT_TRUE(dir.isValid());
-        ASSERT_EQ(
-            QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()}),
-            0);
-        mounted = true;
+        ASSERT_TRUE(disk.mount(dir.path(), QStringLiteral("64k")));
         QFile older(Kept());
         ASSERT_TRUE(older.open(QIODevice::WriteOnly));
         ASSERT_EQ(older.write(Older), Older.size());
-    }
-    void TearDown() override {
-        if (mounted)
-            QProcess::execute(QStringLiteral("umount"), {dir.path()});
     }
     QString Kept() const { return dir.filePath(QStringLiteral("keep.pdf")); }
 
     const QByteArray Older = QByteArray(2000, 'o');
     const QByteArray TooBig = QByteArray(100 * 1024, 'n');
     QTemporaryDir dir;
-    bool mounted = false;
+    TmpfsMount disk; // goes before the folder it is mounted on
 };
 
 TEST_F(FullDisk, ASaveThatDoesNotFitLeavesTheOldFileAndSaysWhy) {

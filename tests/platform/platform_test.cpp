@@ -15,6 +15,7 @@
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -31,27 +32,44 @@ QPixmap solid(QSize size, QColor colour) {
     return p;
 }
 
-TEST(Units, TwipsBecomePixelsOnce) {
+// A place carries its unit in its type, so a container in either unit puts a
+// child where the place says; the container's own unit says only in which
+// unit it reports the mouse.
+class UnitsInAContainer : public testing::TestWithParam<Unit> {};
+
+TEST_P(UnitsInAContainer, TwipsBecomePixelsOnceAndPixelsStayAsTheyAre) {
     PictureBox container;
-    container.setUnit(Unit::Twips);
+    container.setUnit(GetParam());
     QWidget child(&container);
-    Move(&child, Twips{1560}, Twips{5400}, Twips{1920}, Twips{585});
-    EXPECT_EQ(child.geometry(), QRect(104, 360, 128, 39));
+    Move(&child, Twips{1560}, Twips{5400});
+    EXPECT_EQ(child.pos(), QPoint(104, 360));
     EXPECT_EQ(ToTwips(Left(&child)), Twips{1560});
     EXPECT_EQ(ToTwips(Top(&child)), Twips{5400});
     Move(&child, Twips{1000}, Twips{5400});
     EXPECT_EQ(child.x(), 67); // 66.67 pixels, to the nearest pixel
+    setLeft(&child, Pixels{-40});
+    setTop(&child, Pixels{0});
+    EXPECT_EQ(child.pos(), QPoint(-40, 0));
+    EXPECT_EQ(Left(&child), Pixels{-40});
 }
 
-TEST(Units, PixelsArePlacedAsTheyAre) {
-    PictureBox strip;
-    strip.setUnit(Unit::Pixels);
-    QWidget slot(&strip);
-    setLeft(&slot, Pixels{-40});
-    setTop(&slot, Pixels{0});
-    EXPECT_EQ(slot.pos(), QPoint(-40, 0));
-    EXPECT_EQ(Left(&slot), Pixels{-40});
+TEST_P(UnitsInAContainer, TheMouseIsReportedInTheContainersUnit) {
+    PictureBox container;
+    container.setUnit(GetParam());
+    container.resize(100, 100);
+    container.show();
+    QSignalSpy down(&container, &PictureBox::mouseDown);
+    QTest::mousePress(&container, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseRelease(&container, Qt::LeftButton, {}, QPoint(10, 20));
+    ASSERT_EQ(down.size(), 1);
+    const qreal perPixel = GetParam() == Unit::Twips ? TwipsPerPixel : 1;
+    EXPECT_EQ(down[0][1].toPointF(), QPointF(10, 20) * perPixel);
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, UnitsInAContainer, testing::Values(Unit::Twips, Unit::Pixels),
+                         [](const auto& unit) {
+                             return std::string(unit.param == Unit::Twips ? "Twips" : "Pixels");
+                         });
 
 TEST(Units, AWindowIsPlacedInTwipsOnTheScreen) {
     QWidget window;

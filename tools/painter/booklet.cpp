@@ -20,7 +20,6 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -744,15 +743,12 @@ WorkedExample exampleFor(std::span<const int> keys) {
 
     NameSearch search;
     search.FindNames(name.NameValue());
-    for (int i = 1; i <= search.MatchCount; ++i) {
-        const std::string_view entry = search.entry(i);
-        const std::size_t colon = entry.find(':');
-        if (colon == std::string_view::npos) {
-            continue;
+    for (const Match& match : search.Matches()) {
+        if (match.pair) {
+            example.firstName = match.first;
+            example.secondName = match.second;
+            break;
         }
-        std::from_chars(entry.data(), entry.data() + colon, example.firstName);
-        std::from_chars(entry.data() + colon + 1, entry.data() + entry.size(), example.secondName);
-        break;
     }
     return example;
 }

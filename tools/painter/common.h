@@ -19,11 +19,16 @@
 
 namespace tt::painter {
 
+// A colour written &H00BBGGRR, as the program's own are in assets/identity.h.
+constexpr QRgb RgbOf(std::uint32_t bgr) {
+    return qRgb(assets::RedOf(bgr), assets::GreenOf(bgr), assets::BlueOf(bgr));
+}
+
 // The program's recurring colours.
 // backgrounds that must join without a seam
-inline constexpr QRgb LightBlue =
-    qRgb(assets::RedOf(assets::LightBlue), assets::GreenOf(assets::LightBlue),
-         assets::BlueOf(assets::LightBlue));
+inline constexpr QRgb LightBlue = RgbOf(assets::LightBlue);
+// the notices' lettering
+inline constexpr QRgb DeepOrange = RgbOf(assets::DeepOrange);
 inline constexpr QRgb FrameBlue = 0xFF80C0FF; // frame lines on light blue
 inline constexpr QRgb TextBlue = 0xFF1030C0;  // lettering on light blue
 inline constexpr QRgb DiscGreen = 0xFFC8F5A0; // the emblem's light-green disc

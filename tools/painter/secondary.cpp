@@ -23,7 +23,6 @@ const QString PostalAddress = QStringLiteral("House 1, Example Street, Example T
 const QString MakerName = QStringLiteral("Torvane Tallimar team");
 
 const QColor Orange(0xF0, 0x80, 0x10);
-const QColor DeepOrange(0xD0, 0x58, 0x00);
 const QColor DarkBlue(0x10, 0x30, 0xA0);
 
 // The emblem's turn is shown in this many frames from face on to back face on.
@@ -122,7 +121,8 @@ QImage paintSplash(QSize size, QPoint emblemAt, const QString& credit, int scale
     drawLines(p, {QRectF(16, 136, 304, 17), QRectF(16, 156, 304, 17)},
               {QStringLiteral("This program is free for all Muslims,"),
                QStringLiteral("to use and to give to others freely.")},
-              {Face::Latin, DeepOrange, true, true, 15}, Qt::AlignHCenter | Qt::AlignVCenter);
+              {Face::Latin, QColor(DeepOrange), true, true, 15},
+              Qt::AlignHCenter | Qt::AlignVCenter);
     drawFittedText(p, QRectF(16, 186, 304, 11), credit,
                    {Face::Latin, QColor(0x60, 0x38, 0x10), false, false, 10},
                    Qt::AlignHCenter | Qt::AlignVCenter);
@@ -172,7 +172,7 @@ QImage paintProgrammerCard(QSize size, int scale) {
     QImage image = filledImage(size, QColor(LightBlue), scale);
     QPainter p(&image);
     const QRect card(0, 0, size.width(), 198);
-    fillVertical(p, card, QColor(0xDC, 0xF0, 0xFF), QColor(0xB0, 0xDF, 0xFF));
+    fillVertical(p, card, QColor(0xDC, 0xF0, 0xFF), QColor(LightBlue));
     p.setPen(QPen(QColor(0x30, 0x60, 0xC0), 2));
     p.drawRect(QRectF(card).adjusted(1, 1, -1, -1));
     drawFrame(p, card.adjusted(4, 4, -4, -4), QColor(0x80, 0xC0, 0xFF));
@@ -270,7 +270,8 @@ QImage paintNotice(int number, QSize size, int scale) {
                                   QStringLiteral("حروف منتخب کریں۔")};
     const qreal right = size.width() - 60;
     drawLines(p, {QRectF(14, 8, right - 14, 50), QRectF(14, 62, right - 14, 50)}, lines,
-              {Face::Nastaliq, DeepOrange, true, false, 34}, Qt::AlignRight | Qt::AlignVCenter);
+              {Face::Nastaliq, QColor(DeepOrange), true, false, 34},
+              Qt::AlignRight | Qt::AlignVCenter);
     return image;
 }
 
