@@ -148,6 +148,21 @@ TEST_F(AboutBox, HiddenBoxHasNoRunningTimer) {
     EXPECT_TRUE(box.Timer1()->running());
 }
 
+// Put away, the box keeps only the frame its emblem shows; shown again, it
+// turns on through frames decoded anew.
+TEST_F(AboutBox, PutAwayItKeepsOnlyTheFrameItShows) {
+    showAndWait();
+    EXPECT_EQ(tick(3), (std::vector<int>{13, 12, 11}));
+    const ImageList aniL("AniL");
+    const qint64 shown = aniL.picture(11).cacheKey();
+    const qint64 notShown = aniL.picture(5).cacheKey();
+    box.hide();
+    EXPECT_EQ(aniL.picture(11).cacheKey(), shown);
+    EXPECT_NE(aniL.picture(5).cacheKey(), notShown);
+    showAndWait();
+    EXPECT_EQ(tick(2), (std::vector<int>{10, 9}));
+}
+
 // A box put away and shown again, on a clock the test moves: the box's timer
 // ticks as the clock passes its ticks. The reference box is never shown, so
 // its timer stays paused; the test ticks it by hand.
