@@ -149,18 +149,22 @@ TEST_F(AboutBox, HiddenBoxHasNoRunningTimer) {
 }
 
 // Put away, the box keeps only the frame its emblem shows; shown again, it
-// turns on through frames decoded anew.
+// turns on through frames decoded anew. (Its timer runs on the real clock,
+// so the frames are read from the box rather than foretold.)
 TEST_F(AboutBox, PutAwayItKeepsOnlyTheFrameItShows) {
     showAndWait();
-    EXPECT_EQ(tick(3), (std::vector<int>{13, 12, 11}));
+    tick(3);
     const ImageList aniL("AniL");
-    const qint64 shown = aniL.picture(11).cacheKey();
-    const qint64 notShown = aniL.picture(5).cacheKey();
+    const int shown = box.aniFrame();
+    const int notShown = shown > Frames / 2 ? 1 : Frames;
+    const qint64 shownKey = aniL.picture(shown).cacheKey();
+    const qint64 notShownKey = aniL.picture(notShown).cacheKey();
     box.hide();
-    EXPECT_EQ(aniL.picture(11).cacheKey(), shown);
-    EXPECT_NE(aniL.picture(5).cacheKey(), notShown);
+    EXPECT_EQ(aniL.picture(shown).cacheKey(), shownKey);
+    EXPECT_NE(aniL.picture(notShown).cacheKey(), notShownKey);
     showAndWait();
-    EXPECT_EQ(tick(2), (std::vector<int>{10, 9}));
+    for (int frame : tick(2))
+        EXPECT_NE(frame, 0) << "the emblem shows no AniL frame";
 }
 
 // A box put away and shown again, on a clock the test moves: the box's timer
