@@ -21,9 +21,7 @@ Aboutfrm::Aboutfrm() {
     describeControls(this, controls, design.name);
     markClickable(this, controls, design.name);
     platform::placeWindow(this, design);
-    const platform::ImageList frames("AniL");
-    for (int n = 1; n <= FrameCount; ++n)
-        AniL_[static_cast<std::size_t>(n - 1)] = frames.picture(n);
+    takeFrames();
 
     connect(this, &PictureBox::activated, this, &Aboutfrm::Form_Activate);
     connect(&Timer1_, &platform::IntervalTimer::tick, this, &Aboutfrm::Timer1_Timer);
@@ -69,7 +67,21 @@ void Aboutfrm::hideEvent(QHideEvent* event) {
     // Out of sight the emblem changes nothing on screen: the timer sleeps,
     // and the next show catches up with the ticks it let pass.
     Timer1_.pause();
+    letGoOfFrames();
     PictureBox::hideEvent(event);
+}
+
+void Aboutfrm::takeFrames() {
+    const platform::ImageList frames("AniL");
+    for (int n = 1; n <= FrameCount; ++n)
+        AniL_[static_cast<std::size_t>(n - 1)] = frames.picture(n);
+}
+
+// Each frame is small, but the 27 together are 0.2 MB, kept for nothing
+// while the box is away; the emblem keeps the frame it shows.
+void Aboutfrm::letGoOfFrames() {
+    AniL_.fill(QPixmap());
+    platform::ImageList("AniL").letGo(FrameCount);
 }
 
 void Aboutfrm::Form_Activate() {
@@ -109,6 +121,8 @@ void Aboutfrm::catchUp(qint64 ticks) {
 }
 
 void Aboutfrm::showFrame() {
+    if (AniL_.front().isNull())
+        takeFrames();
     AllahImg()->setPicture(AniL_[static_cast<std::size_t>(AniFrame - 1)]);
 }
 

@@ -45,6 +45,8 @@ private:
     void Timer1_Timer();
     void nextFrame();
     void showFrame();
+    void takeFrames();
+    void letGoOfFrames();
     void catchUp(qint64 ticks);
     void Label1_Click();
     void Picture1_Click();
@@ -52,7 +54,7 @@ private:
     // The window's controls, found once.
     EmblemControls ui_;
     platform::IntervalTimer Timer1_;
-    // The frames, taken once: a tick only picks one.
+    // The frames, taken while the box is up: a tick only picks one.
     std::array<QPixmap, FrameCount> AniL_;
     std::int16_t AniFrame = 14;
     std::int16_t AniStep = -1;

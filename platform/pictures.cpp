@@ -149,4 +149,16 @@ std::string ImageList::id(int n) const {
     return assets::PictureId(list_, n);
 }
 
+void ImageList::letGo(int count) const {
+    for (int n = 1; n <= count; ++n) {
+        if (auto it = cache().find(id(n)); it != cache().end() && it->second.isDetached())
+            cache().erase(it);
+    }
+#ifdef __GLIBC__
+    // Small pictures lie in the middle of the heap, where glibc keeps the
+    // pages of freed ones for later unless asked to give them back.
+    malloc_trim(0);
+#endif
+}
+
 } // namespace tt::platform

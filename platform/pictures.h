@@ -8,12 +8,13 @@
 // windows ask it. Release: small pictures (under 16 KiB: the keys, the Names,
 // the arrows) stay decoded for the whole run, since they are shown again and
 // again and all of them take less than one window's background; a bigger one
-// stays only while something holds it. Hide: a picture box that is hidden,
-// or whose window is put away, lets go of its big picture, keeping its id and
-// its size, and takes it back (from the cache, or decoded anew) when it is
-// shown or asked for its picture. So a closed About box, a notice, the other
-// tabs' pictures or a booklet section under the keyboard cost nothing. Qt's
-// own pixmap cache is never used.
+// stays only while something holds it. A list of small pictures shown only
+// while one window is open (the About box's 27 frames, 0.2 MB together) is
+// let go of, whole, when that window is put away (ImageList::letGo). Hide: a picture box that is
+// hidden, or whose window is put away, lets go of its big picture, keeping its id and its size, and
+// takes it back (from the cache, or decoded anew) when it is shown or asked for its picture. So a
+// closed About box, a notice, the other tabs' pictures or a booklet section under the keyboard cost
+// nothing. Qt's own pixmap cache is never used.
 //
 // Where the application's device pixel ratio is above 1 a picture comes with
 // twice its pixels each way and a device pixel ratio of 2: its size in
@@ -71,6 +72,9 @@ public:
     QPixmap picture(int n) const { return Picture(id(n)); }
     LoadedPicture load(int n) const { return LoadPicture(id(n)); }
     std::string id(int n) const;
+    // Lets go of pictures 1 to count of the list that nothing holds, small
+    // ones too: the next use of each decodes it anew.
+    void letGo(int count) const;
 
 private:
     std::string list_;

@@ -148,6 +148,25 @@ TEST_F(AboutBox, HiddenBoxHasNoRunningTimer) {
     EXPECT_TRUE(box.Timer1()->running());
 }
 
+// Put away, the box keeps only the frame its emblem shows; shown again, it
+// turns on through frames decoded anew. (Its timer runs on the real clock,
+// so the frames are read from the box rather than foretold.)
+TEST_F(AboutBox, PutAwayItKeepsOnlyTheFrameItShows) {
+    showAndWait();
+    tick(3);
+    const ImageList aniL("AniL");
+    const int shown = box.aniFrame();
+    const int notShown = shown > Frames / 2 ? 1 : Frames;
+    const qint64 shownKey = aniL.picture(shown).cacheKey();
+    const qint64 notShownKey = aniL.picture(notShown).cacheKey();
+    box.hide();
+    EXPECT_EQ(aniL.picture(shown).cacheKey(), shownKey);
+    EXPECT_NE(aniL.picture(notShown).cacheKey(), notShownKey);
+    showAndWait();
+    for (int frame : tick(2))
+        EXPECT_NE(frame, 0) << "the emblem shows no AniL frame";
+}
+
 // A box put away and shown again, on a clock the test moves: the box's timer
 // ticks as the clock passes its ticks. The reference box is never shown, so
 // its timer stays paused; the test ticks it by hand.

@@ -134,6 +134,18 @@ TEST(Pictures, OneIdGivesOneAndTheSamePictureObject) {
     EXPECT_FALSE(SamePicture(a, QPixmap::fromImage(a.toImage().copy())));
 }
 
+// A list let go of keeps only the pictures something holds, small ones
+// included, and leaves every other list's pictures decoded.
+TEST(Pictures, AListLetGoOfKeepsOnlyItsPicturesStillHeld) {
+    const QPixmap held = Picture("CrossL/1");
+    const qint64 unheld = Picture("CrossL/2").cacheKey();
+    const qint64 otherList = Picture("Digits/1").cacheKey();
+    ImageList("CrossL").letGo(2);
+    EXPECT_TRUE(SamePicture(held, Picture("CrossL/1")));
+    EXPECT_NE(Picture("CrossL/2").cacheKey(), unheld);
+    EXPECT_EQ(Picture("Digits/1").cacheKey(), otherList);
+}
+
 TEST(Pictures, AMissingPictureIsReportedAsNotFound) {
     const LoadedPicture p = LoadPicture("Pics/99");
     EXPECT_TRUE(p.pixmap.isNull());

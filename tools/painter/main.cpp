@@ -2,7 +2,8 @@
 //
 //   tallimar-painter --assets <dir> --out <dir>
 //       writes <out>/pics/<id>.png for every picture, <out>/pics/<id>@2x.png
-//       for screens of twice the pixel density, and <out>/pictures.qrc;
+//       for screens of twice the pixel density, <out>/print/outlines.dat, and
+//       the resource lists <out>/pictures.qrc, pictures2x.qrc, outlines.qrc;
 //   tallimar-painter --assets <dir> --out <dir> --contact-sheet <file.png>
 //       writes one sheet with every picture and its id instead, for review;
 //   --only <prefix> limits either mode to the ids that start with prefix;
@@ -38,6 +39,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -214,9 +216,29 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-// The outlines the kept page is printed from, beside the pictures and in the
-// same resources.
-bool writePrintOutlines(const QString& outDir, QByteArray& qrc) {
+// One entry of a resource list.
+QByteArray qrcEntry(const QString& alias, const QString& path) {
+    return QStringLiteral("  <file alias=\"%1\">%2</file>\n")
+        .arg(alias, QFileInfo(path).absoluteFilePath())
+        .toUtf8();
+}
+
+// Always rewritten: the resource compiler watches only these files, so their
+// dates must move whenever a picture may have changed.
+bool writeQrc(const QString& outDir, const QString& name, const QByteArray& entries) {
+    const QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n" +
+                           entries + "</qresource>\n</RCC>\n";
+    QSaveFile file(outDir + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(qrc) != qrc.size() || !file.commit()) {
+        fail(QStringLiteral("cannot write %1/%2").arg(outDir, name));
+        return false;
+    }
+    return true;
+}
+
+// The outlines the kept page is printed from, compiled in beside the
+// pictures.
+bool writePrintOutlines(const QString& outDir) {
     const QByteArray outlines = tt::painter::printOutlines([](int n) {
         const CatalogueEntry* listed = tt::assets::FindPicture(tt::assets::PictureId("AllPic", n));
         return QSize(listed->width, listed->height);
@@ -228,21 +250,25 @@ bool writePrintOutlines(const QString& outDir, QByteArray& qrc) {
         fail(QStringLiteral("cannot write %1").arg(path));
         return false;
     }
-    qrc += QStringLiteral("  <file alias=\"%1\">%2</file>\n")
-               .arg(alias, QFileInfo(path).absoluteFilePath())
-               .toUtf8();
-    return true;
+    return writeQrc(outDir, QStringLiteral("outlines.qrc"), qrcEntry(alias, path));
 }
 
+// Each density's pictures, and the outlines, are compiled in as a block of
+// their own: the program reads the pictures of one density only, and the
+// outlines only while a page is kept, so what it reads lies together and the
+// rest of the program file is never paged in (mixed, every picture read
+// brought its neighbours of the other density along).
 bool writePictures(const std::vector<Painted>& painted, const QString& outDir) {
     if (!QDir().mkpath(outDir + QStringLiteral("/pics"))) {
         fail(QStringLiteral("cannot create %1/pics").arg(outDir));
         return false;
     }
-    QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    QByteArray qrc1x;
+    QByteArray qrc2x;
     for (const Painted& p : painted) {
-        for (const auto& [suffix, image] : {std::pair{QStringLiteral(""), &p.image},
-                                            std::pair{QStringLiteral("@2x"), &p.image2x}}) {
+        for (const auto& [suffix, image, qrc] :
+             {std::tuple{QStringLiteral(""), &p.image, &qrc1x},
+              std::tuple{QStringLiteral("@2x"), &p.image2x, &qrc2x}}) {
             const QString alias = QStringLiteral("pics/%1%2.png").arg(idOf(*p.listed), suffix);
             const QString path = outDir + QLatin1Char('/') + alias;
             const QByteArray bytes = encodePng(*p.listed, *image);
@@ -253,23 +279,12 @@ bool writePictures(const std::vector<Painted>& painted, const QString& outDir) {
             if (!QDir().mkpath(QFileInfo(path).path()) || !writeIfChanged(path, bytes)) {
                 return false;
             }
-            qrc += QStringLiteral("  <file alias=\"%1\">%2</file>\n")
-                       .arg(alias, QFileInfo(path).absoluteFilePath())
-                       .toUtf8();
+            *qrc += qrcEntry(alias, path);
         }
     }
-    if (!writePrintOutlines(outDir, qrc)) {
-        return false;
-    }
-    qrc += "</qresource>\n</RCC>\n";
-    // Always rewritten: the resource compiler watches only this file, so its
-    // date must move whenever a picture may have changed.
-    QSaveFile file(outDir + QStringLiteral("/pictures.qrc"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(qrc) != qrc.size() || !file.commit()) {
-        fail(QStringLiteral("cannot write %1/pictures.qrc").arg(outDir));
-        return false;
-    }
-    return true;
+    return writePrintOutlines(outDir) &&
+           writeQrc(outDir, QStringLiteral("pictures2x.qrc"), qrc2x) &&
+           writeQrc(outDir, QStringLiteral("pictures.qrc"), qrc1x);
 }
 
 // The launcher's icons are painted at each size, not scaled, so the emblem's
