@@ -3,6 +3,7 @@
 // tab opens the keyboard panel instead of a section.
 #pragma once
 
+#include "platform/clocks.h"
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
