@@ -5,7 +5,7 @@
 #include "assets/vowelled_names.h"
 #include "forms/Accessibility.h"
 #include "forms/Guidance.h"
-#include "platform/keys.h"
+#include "forms/WindowKeys.h"
 #include "platform/lostwindows.h"
 #include "platform/units.h"
 
@@ -215,18 +215,18 @@ void ResultsForm::CopyNames() const {
     QGuiApplication::clipboard()->setMimeData(both);
 }
 
-bool ResultsForm::ownsKey(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Escape ||
-           platform::clipboardCommand(event) == platform::KeyCommand::Copy;
-}
-
 void ResultsForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
+    switch (keyUse(FrontWindow::Results, *event)) {
+    case KeyUse::Dismiss:
         close();
-    else if (platform::clipboardCommand(*event) == platform::KeyCommand::Copy)
+        break;
+    case KeyUse::Copy:
         CopyNames();
-    else
+        break;
+    case KeyUse::PassOn:
         PictureBox::keyPressEvent(event);
+        break;
+    }
 }
 
 void ResultsForm::closeEvent(QCloseEvent* event) {

@@ -37,10 +37,6 @@ public:
     // person takes to see a change and answer it.
     static constexpr int UnseenMilliseconds = 300;
 
-    // The keys this window keeps for itself: Escape and the copy keys. The
-    // main window takes the others, which act on the name.
-    static bool ownsKey(const QKeyEvent& event);
-
     // The name the rows were found for, joined as written, and its value,
     // which the page shows beside its equals sign.
     void setSearched(const QString& name, int value);
