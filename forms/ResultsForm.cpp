@@ -125,17 +125,17 @@ void ResultsForm::LoadRow(int i, const Match& match) {
     label->show();
 
     platform::PictureBox* first = ObtainBox(ui_.NamePic, i);
-    TakeName(match.first);
-    const int firstShown = Hpic()->hasPicture() ? hpicName_ : 0;
+    const NamePicture firstName = TakeName(match.first);
     describeNameRow(first, match.first);
     explainName(first, match.first);
-    first->setGeometry(PictureRight - Hpic()->width(), RowPitch * i + PictureTopOffset,
-                       Hpic()->width(), Hpic()->height());
-    Compose(first);
+    const QSize firstSize = RowPictureSize(firstName);
+    first->setGeometry(QRect(
+        QPoint(PictureRight - firstSize.width(), RowPitch * i + PictureTopOffset), firstSize));
+    Compose(first, firstName);
     first->show();
 
     platform::PictureBox* second = match.pair ? ObtainBox(ui_.NamePic1, i) : NamePic1(i);
-    rows_.push_back({match.first, 0, firstShown, 0});
+    rows_.push_back({match.first, 0, firstName.name, 0});
     if (!match.pair) {
         // A row that held a pair in an earlier search must not keep its second Name.
         if (second)
@@ -143,30 +143,35 @@ void ResultsForm::LoadRow(int i, const Match& match) {
         return;
     }
     rows_.back().second = match.second;
-    TakeName(match.second);
-    rows_.back().secondShown = Hpic()->hasPicture() ? hpicName_ : 0;
+    const NamePicture secondName = TakeName(match.second);
+    rows_.back().secondShown = secondName.name;
     describeNameRow(second, match.second);
     explainName(second, match.second);
-    second->setGeometry(first->x() - Hpic()->width(), first->y(), Hpic()->width(),
-                        Hpic()->height());
-    Compose(second);
+    const QSize secondSize = RowPictureSize(secondName);
+    second->setGeometry(QRect(QPoint(first->x() - secondSize.width(), first->y()), secondSize));
+    Compose(second, secondName);
     second->show();
 }
 
-void ResultsForm::TakeName(int k) {
+ResultsForm::NamePicture ResultsForm::TakeName(int k) {
     if (k < 1 || k > NameTotal)
-        return;
-    const QPixmap name = platform::ImageList("AllPic").picture(k);
-    if (name.isNull())
-        return;
-    Hpic()->setPicture(name);
-    hpicName_ = k;
+        return lastName_;
+    const QPixmap picture = platform::ImageList("AllPic").picture(k);
+    if (!picture.isNull())
+        lastName_ = {k, picture};
+    return lastName_;
 }
 
-void ResultsForm::Compose(platform::PictureBox* P) {
+// Hpic is never given a Name: it stands hidden at its designed size, the size
+// of a row picture before any Name was shown.
+QSize ResultsForm::RowPictureSize(const NamePicture& name) const {
+    return name.picture.isNull() ? Hpic()->size() : name.picture.deviceIndependentSize().toSize();
+}
+
+void ResultsForm::Compose(platform::PictureBox* P, const NamePicture& name) {
     P->copyIntoDrawing(page_, P->geometry());
-    if (Hpic()->hasPicture())
-        P->andIntoDrawing(Hpic()->picture().toImage());
+    if (!name.picture.isNull())
+        P->andIntoDrawing(name.picture.toImage());
 }
 
 void ResultsForm::HideRowsFrom(int first) {

@@ -94,10 +94,17 @@ private:
     void ReportSaveFailure(const QString& path, const QString& reason);
     // Lays the kept page out in area, as large as it fits.
     void PaintSheet(QPainter& painter, const QRectF& area) const;
-    // Gives Hpic Name picture k; a number without a picture leaves Hpic as it was.
-    void TakeName(int k);
-    // Prints Hpic's Name onto the piece of the page under P.
-    void Compose(platform::PictureBox* P);
+    // A Name picture as a row shows it, and the Name it is (0: none yet).
+    struct NamePicture {
+        int name = 0;
+        QPixmap picture;
+    };
+    // Name picture k. A number without a picture shows the Name shown last,
+    // by this search or one before it in this window; before any, none.
+    NamePicture TakeName(int k);
+    QSize RowPictureSize(const NamePicture& name) const;
+    // Prints the Name onto the piece of the page under P.
+    void Compose(platform::PictureBox* P, const NamePicture& name);
     // Rows of an earlier, longer search that this one does not use.
     void HideRowsFrom(int first);
     QLabel* ObtainIndxL(int i);
@@ -120,7 +127,7 @@ private:
     Ui ui_;
     QImage page_;
     std::vector<RowNames> rows_; // the rows shown, in order
-    int hpicName_ = 0;           // the Name whose picture Hpic holds
+    NamePicture lastName_;       // the Name shown last
     QString searchedName_;
     int searchedValue_ = 0;
     bool placed_ = false;

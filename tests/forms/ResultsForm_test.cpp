@@ -237,7 +237,7 @@ TEST_F(ResultsFormTest, SevenRowsStepDownThePageBy66Pixels) {
 struct MissingCase {
     const char* title;
     std::vector<std::string_view> entries;
-    // The Name that each row's pictures show: the last one Hpic was given.
+    // The Name that each row's pictures show: the last one shown before.
     std::vector<Row> rows;
 
     friend void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.title; }
@@ -245,13 +245,12 @@ struct MissingCase {
 
 class MissingName : public ResultsFormTest, public testing::WithParamInterface<MissingCase> {};
 
-TEST_P(MissingName, ANumberWithoutAPictureRepeatsTheNameHpicHolds) {
+// Hpic, hidden, is no row's scratch: it keeps its designed size and no Name.
+TEST_P(MissingName, ANumberWithoutAPictureRepeatsTheNameShownBefore) {
     Open(Listing(GetParam().entries));
     ExpectRows(GetParam().rows);
-    EXPECT_TRUE(tt::platform::SamePicture(
-        form->Hpic()->picture(),
-        tt::platform::ImageList("AllPic").picture(
-            GetParam().rows.back().m ? GetParam().rows.back().m : GetParam().rows.back().k)));
+    EXPECT_FALSE(form->Hpic()->hasPicture());
+    EXPECT_EQ(form->Hpic()->size(), QSize(73, 41));
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, MissingName,
@@ -263,7 +262,17 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, MissingName,
                                              "FirstOfAPair", {"85", "0:84"}, {{85}, {85, 84}}}),
                          ByTitle());
 
-TEST_F(ResultsFormTest, APictureThatFailsToLoadRepeatsTheNameHpicHolds) {
+// The Name shown last stays the window's until it closes: a later search's
+// number without a picture shows it again.
+TEST_F(ResultsFormTest, ANameShownByAnEarlierSearchIsRepeatedByTheNext) {
+    NameSearch search = Listing({"5", "7:12"});
+    Open(search);
+    search = Listing({"147", "0:3"});
+    form->LoadRows();
+    ExpectRows({{12}, {12, 3}});
+}
+
+TEST_F(ResultsFormTest, APictureThatFailsToLoadRepeatsTheNameShownBefore) {
     alsoInForce({.pictures = [](std::string_view id) -> tt::platform::LoadedPicture {
         if (id == "AllPic/3")
             return {{}, tt::platform::PictureError::Invalid, QStringLiteral("broken")};
@@ -277,7 +286,7 @@ TEST_F(ResultsFormTest, WithoutAnyNameYetARowPictureIsTheBarePage) {
     Open(Listing({"0"}));
     PictureBox* P = form->NamePic(1);
     ASSERT_TRUE(Shown(P, form));
-    // Hpic keeps its designed size, 73 x 41, and has nothing to print.
+    // The row takes Hpic's designed size, 73 x 41, and has nothing to print.
     EXPECT_EQ(P->geometry(), QRect(350 - 73, 76, 73, 41));
     const QImage page = PageImage().copy(P->geometry());
     EXPECT_EQ(Screen().copy(P->geometry()), page);
