@@ -83,9 +83,8 @@ void PictureBox::clearPicture() {
     update();
 }
 
-const QPixmap& PictureBox::picture() {
-    takeBackPicture();
-    return picture_;
+QPixmap PictureBox::picture() const {
+    return letGoOf_.empty() ? picture_ : Picture(letGoOf_);
 }
 
 // A box that let go of its picture still shows it: the picture asked about
@@ -266,7 +265,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawAtDeviceRatio(p);
     p.fillRect(onWholeDevicePixels(p, rect()), backColour_);
-    const QPixmap& shown = picture();
+    const QPixmap shown = picture();
     if (!shown.isNull()) {
         const QRectF area = onWholeDevicePixels(p, areaOf(shown));
         p.setRenderHint(QPainter::SmoothPixmapTransform, isStretched(p, area, shown.size()));

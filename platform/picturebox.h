@@ -21,9 +21,9 @@ public:
 
     void setPicture(const QPixmap& picture);
     void clearPicture();
-    // The picture the box shows, taken back first if the box let go of it:
-    // asking for it is using it, so the box holds it again.
-    const QPixmap& picture();
+    // The picture the box shows. Of a box that let go of it, the picture
+    // from the cache, or decoded anew; the box holds it again only when shown.
+    QPixmap picture() const;
     bool hasPicture() const { return !picture_.isNull() || !letGoOf_.empty(); }
     // Whether the box shows that very picture object.
     bool shows(const QPixmap& picture) const;
