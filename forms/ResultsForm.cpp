@@ -49,7 +49,7 @@ ResultsForm::Ui ResultsForm::Ui::from(const platform::Controls& controls) {
             .NamePic1 = {nullptr, controls.require<PictureBox>("NamePic1", 1)}};
 }
 
-ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
+ResultsForm::ResultsForm(const std::vector<Match>& matches) {
     const assets::WindowDesign& design = assets::ResultsFormDesign();
     platform::setupWindow(this, design);
     // The page is one pixel shorter than the window: the last row shows the
@@ -72,7 +72,7 @@ ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
             deleteLater();
     });
     placeValueLabel();
-    LoadRows();
+    LoadRows(matches);
 }
 
 void ResultsForm::placeValueLabel() {
@@ -106,9 +106,7 @@ platform::PictureBox* ResultsForm::NamePic1(int i) const {
     return rowControl(ui_.NamePic1, i);
 }
 
-void ResultsForm::LoadRows() {
-    // Read once: the rows are those of the search as it stands now.
-    const std::vector<Match> matches = search_.Matches();
+void ResultsForm::LoadRows(const std::vector<Match>& matches) {
     page_ = BPic()->picture().toImage();
     rows_.clear();
     for (std::size_t i = 0; i < matches.size(); ++i)
@@ -156,9 +154,9 @@ void ResultsForm::LoadRow(int i, const Match& match) {
 ResultsForm::NamePicture ResultsForm::TakeName(int k) {
     if (k < 1 || k > NameTotal)
         return lastName_;
-    const QPixmap picture = platform::ImageList("AllPic").picture(k);
-    if (!picture.isNull())
-        lastName_ = {k, picture};
+    const QPixmap name = platform::ImageList("AllPic").picture(k);
+    if (!name.isNull())
+        lastName_ = {k, name};
     return lastName_;
 }
 

@@ -23,11 +23,11 @@ namespace tt::forms {
 class ResultsForm : public platform::PictureBox {
     Q_OBJECT
 public:
-    // Creates the window and lays out the rows of the search's matches.
-    explicit ResultsForm(const NameSearch& search);
+    // Creates the window and lays out a row for each of a search's matches.
+    explicit ResultsForm(const std::vector<Match>& matches);
 
-    // Lays the rows out anew for the search's current matches.
-    void LoadRows();
+    // Lays the rows out anew for another search's matches.
+    void LoadRows(const std::vector<Match>& matches);
     // Shows the window at its place, without blocking the main window.
     void showWindow();
     // Whether the window is on its way out: closed by the user, or destroyed
@@ -123,7 +123,6 @@ private:
         std::vector<platform::PictureBox*> NamePic1;
     };
 
-    const NameSearch& search_;
     Ui ui_;
     QImage page_;
     std::vector<RowNames> rows_; // the rows shown, in order

@@ -92,7 +92,7 @@ protected:
     }
 
     ResultsForm* Open(const NameSearch& search) {
-        form = new ResultsForm(search);
+        form = new ResultsForm(search.Matches());
         form->showWindow();
         return form;
     }
@@ -268,7 +268,7 @@ TEST_F(ResultsFormTest, ANameShownByAnEarlierSearchIsRepeatedByTheNext) {
     NameSearch search = Listing({"5", "7:12"});
     Open(search);
     search = Listing({"147", "0:3"});
-    form->LoadRows();
+    form->LoadRows(search.Matches());
     ExpectRows({{12}, {12, 3}});
 }
 
@@ -345,7 +345,7 @@ TEST_P(Rebuild, ANewSearchLaysTheRowsOutAnew) {
     NameSearch search = Found(GetParam().first);
     Open(search);
     search.FindNames(static_cast<std::int16_t>(GetParam().second));
-    form->LoadRows();
+    form->LoadRows(search.Matches());
     ExpectRows(GetParam().rows);
 }
 
@@ -363,7 +363,7 @@ TEST_F(ResultsFormTest, RowsHiddenByASmallerSearchLeaveThePageBare) {
     NameSearch search = Found(92);
     Open(search);
     search.FindNames(24);
-    form->LoadRows();
+    form->LoadRows(search.Matches());
     const QImage page = PageImage();
     const QImage screen = Screen();
     const QRect belowFirstRow(0, 66 * 2, page.width(), page.height() - 66 * 2);
@@ -595,7 +595,7 @@ TEST_F(ResultsFormTest, RowsLaidOutAnewAreTheRowsCopied) {
     NameSearch search = Listing({"1", "2:3", "12"});
     OpenWithValue(search, 66);
     search = Listing({"4"});
-    form->LoadRows();
+    form->LoadRows(search.Matches());
     form->CodeL()->setText(QStringLiteral("30"));
     CopyWithCtrlC();
     EXPECT_EQ(CopiedLines(),
@@ -639,7 +639,7 @@ TEST_F(ResultsFormTest, ARowLaidOutAnewExplainsItsNewName) {
     NameSearch search = Listing({"2:3", "93"});
     Open(search);
     search = Listing({"141", "147"});
-    form->LoadRows();
+    form->LoadRows(search.Matches());
     ExpectExplains(form->NamePic(1), 141);
     EXPECT_TRUE(form->NamePic(2)->toolTip().isEmpty());
 }
