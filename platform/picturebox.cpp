@@ -197,8 +197,8 @@ PictureBox* PictureBox::cloneHidden() const {
     copy->setBackColour(backColour_);
     copy->setUnit(unit());
     copy->setGeometry(geometry());
+    copy->setPicture(picture_);
     // A copy of a box that let go of its picture lets go of it as well.
-    copy->picture_ = picture_;
     copy->letGoOf_ = letGoOf_;
     copy->setCursor(cursor());
     // A new element joins its array's place in the stacking order, under
