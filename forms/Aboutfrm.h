@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/EmblemControls.h"
+#include "platform/clocks.h"
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 

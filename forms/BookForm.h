@@ -8,6 +8,7 @@
 #include "core/numerology.h"
 #include "forms/BookletViewer.h"
 #include "forms/NameStrip.h"
+#include "platform/clocks.h"
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 

@@ -53,9 +53,9 @@ void BookForm::showResults() {
     if (results_ && results_->closing())
         results_ = nullptr;
     if (results_) {
-        results_->LoadRows();
+        results_->LoadRows(search_.Matches());
     } else {
-        results_ = new ResultsForm(search_);
+        results_ = new ResultsForm(search_.Matches());
         takeKeysFrom(results_);
     }
     results_->showWindow();

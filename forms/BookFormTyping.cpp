@@ -9,6 +9,7 @@
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
 #include "forms/TextLetters.h"
+#include "forms/WindowKeys.h"
 #include "platform/keys.h"
 
 #include <QClipboard>
@@ -37,7 +38,7 @@ void BookForm::keyPressEvent(QKeyEvent* event) {
 // A notice in front goes with the key that dismisses it, or with the first
 // key that acts on the name, so the user sees the strip change.
 bool BookForm::actOnKey(const QKeyEvent& event) {
-    if (noAl_ && noAl_->isVisible() && NoAl::dismisses(event)) {
+    if (noAl_ && noAl_->isVisible() && keyUse(FrontWindow::Notice, event) == KeyUse::Dismiss) {
         noAl_->hide();
         return true;
     }
@@ -72,7 +73,7 @@ std::function<void()> BookForm::nameAction(const QKeyEvent& event) {
     return [this, text = event.text()] { typeTyped(text); };
 }
 
-// The results window keeps its copy and Escape; a notice its dismissing keys.
+// The results window and a notice keep their own keys (forms/WindowKeys.h).
 // Only key presses are looked at: the windows watched also report their own
 // destruction here, when they are no longer results windows or notices.
 bool BookForm::eventFilter(QObject* watched, QEvent* event) {
@@ -82,7 +83,7 @@ bool BookForm::eventFilter(QObject* watched, QEvent* event) {
     if (!results && watched != noAl_.data())
         return PictureBox::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (results ? ResultsForm::ownsKey(key) : NoAl::dismisses(key))
+    if (keyUse(results ? FrontWindow::Results : FrontWindow::Notice, key) != KeyUse::PassOn)
         return false;
     return actOnKey(key);
 }

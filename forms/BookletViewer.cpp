@@ -221,15 +221,19 @@ void BookletViewer::releaseHiddenPages() {
     }
 }
 
+// Input runs inside a tick: the arrow's release may stop the scroll and a
+// tab may lay out other pages; nothing after it reads the pages. A tick that
+// falls due meanwhile is let go: the pages move one step a tick.
 void BookletViewer::Timer1Timer() {
+    if (ticking_.held())
+        return;
     ticked_ = true;
     const PictureBox* other = scrollUp_ ? ui_.MovDown : ui_.MovUp;
     const bool otherShown = !other->isHidden();
-    if (step(scrollUp_) && otherShown)
-        // Input runs here: the arrow's release may stop the scroll and a
-        // tab may lay out other pages; nothing after it reads the pages.
-        // The scroll timer is not fired again inside its own tick.
+    if (step(scrollUp_) && otherShown) {
+        const platform::ReentryGuard::Scope ticking(ticking_);
         platform::doEvents();
+    }
 }
 
 // One step of 20 pixels, as a tick of a held arrow takes it: towards the

@@ -3,7 +3,9 @@
 // tab opens the keyboard panel instead of a section.
 #pragma once
 
+#include "platform/clocks.h"
 #include "platform/pictures.h"
+#include "platform/reentry.h"
 #include "platform/windowing.h"
 
 #include <QObject>
@@ -87,6 +89,8 @@ private:
     bool scrollUp_ = false;
     // Whether the held arrow's timer has ticked since the press.
     bool ticked_ = true;
+    // Held while a tick lets pending events run.
+    platform::ReentryGuard ticking_;
     // Wheel turned but not yet a whole step, in eighths of a degree.
     int wheelRest_ = 0;
 };

@@ -104,36 +104,41 @@ QString NameStrip::text() const {
 // The slot shows the key's own picture object, so the letter it holds can
 // be told by identity.
 void NameStrip::addLetter(int k) {
-    if (name_.LetterCount() == ComposedName::NameSlots)
+    if (moving_.held() || name_.LetterCount() == ComposedName::NameSlots)
         return;
     slot(name_.LetterCount())->setPicture(key(k)->picture());
     name_.AddChr(k);
     ArrangeChr();
 }
 
-// A click on the strip may be a stray one, so the user is asked first.
+// A click on the strip may be a stray one, so the user is asked first; not
+// while a deletion is moving the letters, which would refuse it.
 void NameStrip::nDigitsClick(int s) {
-    if (!slot(s)->hasPicture())
+    if (!slot(s)->hasPicture() || moving_.held())
         return;
     if (!platform::services().askYesNo(window_, QString::fromUtf8(assets::DeleteQuestion)))
         return;
     deleteLetter(s);
 }
 
-// The later letters move down one by one so the user sees them go. Input
-// waits meanwhile: a click or a key must not act on a half-moved name.
+// The later letters move down one by one so the user sees them go. Nothing
+// may act on a half-moved name meanwhile: input waits, pasted letters wait
+// for the deletion to end, and a letter added or deleted from elsewhere (a
+// screen reader's press) is refused.
 void NameStrip::deleteLetter(int s) {
+    if (moving_.held())
+        return;
     const int count = name_.LetterCount();
-    deleting_ = true;
-    for (int i = s; i < count; ++i) {
-        const int next = name_.FindPic(i + 1);
-        if (next != NoLetter)
-            slot(i)->setPicture(key(next)->picture());
-        // Paints and timers only: input waits, and pasted letters that
-        // arrive meanwhile wait for the deletion to end.
-        platform::doEvents(false);
+    {
+        const platform::ReentryGuard::Scope moving(moving_);
+        for (int i = s; i < count; ++i) {
+            const int next = name_.FindPic(i + 1);
+            if (next != NoLetter)
+                slot(i)->setPicture(key(next)->picture());
+            // Paints and timers only.
+            platform::doEvents(false);
+        }
     }
-    deleting_ = false;
     name_.DeleteChr(s);
     slot(name_.LetterCount())->clearPicture();
     ArrangeChr();

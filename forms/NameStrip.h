@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/numerology.h"
+#include "platform/reentry.h"
 #include "platform/windowing.h"
 
 #include <QObject>
@@ -36,8 +37,8 @@ public:
     void addLetter(int k);
     // The letter in slot s goes; the later letters move down in view.
     void deleteLetter(int s);
-    // Whether a deletion is moving the letters: no input may change them then.
-    bool deleting() const { return deleting_; }
+    // Whether a deletion is moving the letters: nothing may change them then.
+    bool deleting() const { return moving_.held(); }
     // Hides the tip of any key.
     void hideTips();
 
@@ -85,7 +86,8 @@ private:
     QWidget* window_;
     Ui ui_;
     ComposedName name_;
-    bool deleting_ = false;
+    // Held while a deletion moves the letters down in view.
+    platform::ReentryGuard moving_;
 };
 
 } // namespace tt::forms

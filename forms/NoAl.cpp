@@ -4,7 +4,7 @@
 #include "assets/guidance.h"
 #include "forms/Accessibility.h"
 #include "forms/Guidance.h"
-#include "platform/keys.h"
+#include "forms/WindowKeys.h"
 
 #include <QKeyEvent>
 
@@ -53,22 +53,8 @@ void NoAl::setSearchedValue(int value) {
     Picture1()->setAccessibleDescription(text(assets::SearchedValueDescription));
 }
 
-bool NoAl::dismisses(const QKeyEvent& event) {
-    if (platform::isCommandChord(event))
-        return false;
-    switch (event.key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void NoAl::keyPressEvent(QKeyEvent* event) {
-    if (dismisses(*event))
+    if (keyUse(FrontWindow::Notice, *event) == KeyUse::Dismiss)
         hide();
     else
         PictureBox::keyPressEvent(event);

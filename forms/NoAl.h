@@ -22,9 +22,6 @@ public:
     // Shows the window centred over its owner, without blocking it.
     void showWindow(const QWidget* owner);
 
-    // Whether the key dismisses a notice.
-    static bool dismisses(const QKeyEvent& event);
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

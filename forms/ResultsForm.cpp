@@ -5,7 +5,7 @@
 #include "assets/vowelled_names.h"
 #include "forms/Accessibility.h"
 #include "forms/Guidance.h"
-#include "platform/keys.h"
+#include "forms/WindowKeys.h"
 #include "platform/lostwindows.h"
 #include "platform/units.h"
 
@@ -49,7 +49,7 @@ ResultsForm::Ui ResultsForm::Ui::from(const platform::Controls& controls) {
             .NamePic1 = {nullptr, controls.require<PictureBox>("NamePic1", 1)}};
 }
 
-ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
+ResultsForm::ResultsForm(const std::vector<Match>& matches) {
     const assets::WindowDesign& design = assets::ResultsFormDesign();
     platform::setupWindow(this, design);
     // The page is one pixel shorter than the window: the last row shows the
@@ -72,7 +72,7 @@ ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
             deleteLater();
     });
     placeValueLabel();
-    LoadRows();
+    LoadRows(matches);
 }
 
 void ResultsForm::placeValueLabel() {
@@ -106,9 +106,7 @@ platform::PictureBox* ResultsForm::NamePic1(int i) const {
     return rowControl(ui_.NamePic1, i);
 }
 
-void ResultsForm::LoadRows() {
-    // Read once: the rows are those of the search as it stands now.
-    const std::vector<Match> matches = search_.Matches();
+void ResultsForm::LoadRows(const std::vector<Match>& matches) {
     page_ = BPic()->picture().toImage();
     rows_.clear();
     for (std::size_t i = 0; i < matches.size(); ++i)
@@ -125,17 +123,17 @@ void ResultsForm::LoadRow(int i, const Match& match) {
     label->show();
 
     platform::PictureBox* first = ObtainBox(ui_.NamePic, i);
-    TakeName(match.first);
-    const int firstShown = Hpic()->hasPicture() ? hpicName_ : 0;
+    const NamePicture firstName = TakeName(match.first);
     describeNameRow(first, match.first);
     explainName(first, match.first);
-    first->setGeometry(PictureRight - Hpic()->width(), RowPitch * i + PictureTopOffset,
-                       Hpic()->width(), Hpic()->height());
-    Compose(first);
+    const QSize firstSize = RowPictureSize(firstName);
+    first->setGeometry(QRect(
+        QPoint(PictureRight - firstSize.width(), RowPitch * i + PictureTopOffset), firstSize));
+    Compose(first, firstName);
     first->show();
 
     platform::PictureBox* second = match.pair ? ObtainBox(ui_.NamePic1, i) : NamePic1(i);
-    rows_.push_back({match.first, 0, firstShown, 0});
+    rows_.push_back({match.first, 0, firstName.name, 0});
     if (!match.pair) {
         // A row that held a pair in an earlier search must not keep its second Name.
         if (second)
@@ -143,30 +141,35 @@ void ResultsForm::LoadRow(int i, const Match& match) {
         return;
     }
     rows_.back().second = match.second;
-    TakeName(match.second);
-    rows_.back().secondShown = Hpic()->hasPicture() ? hpicName_ : 0;
+    const NamePicture secondName = TakeName(match.second);
+    rows_.back().secondShown = secondName.name;
     describeNameRow(second, match.second);
     explainName(second, match.second);
-    second->setGeometry(first->x() - Hpic()->width(), first->y(), Hpic()->width(),
-                        Hpic()->height());
-    Compose(second);
+    const QSize secondSize = RowPictureSize(secondName);
+    second->setGeometry(QRect(QPoint(first->x() - secondSize.width(), first->y()), secondSize));
+    Compose(second, secondName);
     second->show();
 }
 
-void ResultsForm::TakeName(int k) {
+ResultsForm::NamePicture ResultsForm::TakeName(int k) {
     if (k < 1 || k > NameTotal)
-        return;
+        return lastName_;
     const QPixmap name = platform::ImageList("AllPic").picture(k);
-    if (name.isNull())
-        return;
-    Hpic()->setPicture(name);
-    hpicName_ = k;
+    if (!name.isNull())
+        lastName_ = {k, name};
+    return lastName_;
 }
 
-void ResultsForm::Compose(platform::PictureBox* P) {
+// Hpic is never given a Name: it stands hidden at its designed size, the size
+// of a row picture before any Name was shown.
+QSize ResultsForm::RowPictureSize(const NamePicture& name) const {
+    return name.picture.isNull() ? Hpic()->size() : name.picture.deviceIndependentSize().toSize();
+}
+
+void ResultsForm::Compose(platform::PictureBox* P, const NamePicture& name) {
     P->copyIntoDrawing(page_, P->geometry());
-    if (Hpic()->hasPicture())
-        P->andIntoDrawing(Hpic()->picture().toImage());
+    if (!name.picture.isNull())
+        P->andIntoDrawing(name.picture.toImage());
 }
 
 void ResultsForm::HideRowsFrom(int first) {
@@ -215,18 +218,18 @@ void ResultsForm::CopyNames() const {
     QGuiApplication::clipboard()->setMimeData(both);
 }
 
-bool ResultsForm::ownsKey(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Escape ||
-           platform::clipboardCommand(event) == platform::KeyCommand::Copy;
-}
-
 void ResultsForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
+    switch (keyUse(FrontWindow::Results, *event)) {
+    case KeyUse::Dismiss:
         close();
-    else if (platform::clipboardCommand(*event) == platform::KeyCommand::Copy)
+        break;
+    case KeyUse::Copy:
         CopyNames();
-    else
+        break;
+    case KeyUse::PassOn:
         PictureBox::keyPressEvent(event);
+        break;
+    }
 }
 
 void ResultsForm::closeEvent(QCloseEvent* event) {

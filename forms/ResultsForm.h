@@ -23,11 +23,11 @@ namespace tt::forms {
 class ResultsForm : public platform::PictureBox {
     Q_OBJECT
 public:
-    // Creates the window and lays out the rows of the search's matches.
-    explicit ResultsForm(const NameSearch& search);
+    // Creates the window and lays out a row for each of a search's matches.
+    explicit ResultsForm(const std::vector<Match>& matches);
 
-    // Lays the rows out anew for the search's current matches.
-    void LoadRows();
+    // Lays the rows out anew for another search's matches.
+    void LoadRows(const std::vector<Match>& matches);
     // Shows the window at its place, without blocking the main window.
     void showWindow();
     // Whether the window is on its way out: closed by the user, or destroyed
@@ -36,10 +36,6 @@ public:
     // How long what a search shows is taken to be unseen: less than a
     // person takes to see a change and answer it.
     static constexpr int UnseenMilliseconds = 300;
-
-    // The keys this window keeps for itself: Escape and the copy keys. The
-    // main window takes the others, which act on the name.
-    static bool ownsKey(const QKeyEvent& event);
 
     // The name the rows were found for, joined as written, and its value,
     // which the page shows beside its equals sign.
@@ -98,10 +94,17 @@ private:
     void ReportSaveFailure(const QString& path, const QString& reason);
     // Lays the kept page out in area, as large as it fits.
     void PaintSheet(QPainter& painter, const QRectF& area) const;
-    // Gives Hpic Name picture k; a number without a picture leaves Hpic as it was.
-    void TakeName(int k);
-    // Prints Hpic's Name onto the piece of the page under P.
-    void Compose(platform::PictureBox* P);
+    // A Name picture as a row shows it, and the Name it is (0: none yet).
+    struct NamePicture {
+        int name = 0;
+        QPixmap picture;
+    };
+    // Name picture k. A number without a picture shows the Name shown last,
+    // by this search or one before it in this window; before any, none.
+    NamePicture TakeName(int k);
+    QSize RowPictureSize(const NamePicture& name) const;
+    // Prints the Name onto the piece of the page under P.
+    void Compose(platform::PictureBox* P, const NamePicture& name);
     // Rows of an earlier, longer search that this one does not use.
     void HideRowsFrom(int first);
     QLabel* ObtainIndxL(int i);
@@ -120,11 +123,10 @@ private:
         std::vector<platform::PictureBox*> NamePic1;
     };
 
-    const NameSearch& search_;
     Ui ui_;
     QImage page_;
     std::vector<RowNames> rows_; // the rows shown, in order
-    int hpicName_ = 0;           // the Name whose picture Hpic holds
+    NamePicture lastName_;       // the Name shown last
     QString searchedName_;
     int searchedValue_ = 0;
     bool placed_ = false;

@@ -5,10 +5,10 @@
 // EnvironmentScope; when the scope ends, the world before it comes back.
 #pragma once
 
+#include "platform/clocks.h"
 #include "platform/onscreen.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "platform/windowing.h"
 
 namespace tt::platform {
 

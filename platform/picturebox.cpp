@@ -84,13 +84,16 @@ void PictureBox::clearPicture() {
     update();
 }
 
-const QPixmap& PictureBox::picture() const {
-    takeBackPicture();
-    return picture_;
+QPixmap PictureBox::picture() const {
+    return letGoOf_.empty() ? picture_ : Picture(letGoOf_);
 }
 
+// A box that let go of its picture still shows it: the picture asked about
+// is held by the asker, so the cache still knows its id.
 bool PictureBox::shows(const QPixmap& picture) const {
-    return SamePicture(this->picture(), picture);
+    if (!letGoOf_.empty())
+        return !picture.isNull() && PictureIdOf(picture) == letGoOf_;
+    return SamePicture(picture_, picture);
 }
 
 // A hidden box need not keep a big picture decoded: it keeps its id, and its
@@ -106,7 +109,7 @@ void PictureBox::letGoOfPicture() {
     forgetUnheldPictures();
 }
 
-void PictureBox::takeBackPicture() const {
+void PictureBox::takeBackPicture() {
     if (letGoOf_.empty())
         return;
     picture_ = Picture(letGoOf_);
@@ -195,7 +198,9 @@ PictureBox* PictureBox::cloneHidden() const {
     copy->setBackColour(backColour_);
     copy->setUnit(unit());
     copy->setGeometry(geometry());
-    copy->setPicture(picture());
+    copy->setPicture(picture_);
+    // A copy of a box that let go of its picture lets go of it as well.
+    copy->letGoOf_ = letGoOf_;
     copy->setCursor(cursor());
     // A new element joins its array's place in the stacking order, under
     // the controls that lie above the designed element.
@@ -261,7 +266,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawAtDeviceRatio(p);
     p.fillRect(onWholeDevicePixels(p, rect()), backColour_);
-    const QPixmap& shown = picture();
+    const QPixmap shown = picture();
     if (!shown.isNull()) {
         const QRectF area = onWholeDevicePixels(p, areaOf(shown));
         p.setRenderHint(QPainter::SmoothPixmapTransform, isStretched(p, area, shown.size()));
@@ -291,13 +296,8 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && rect().contains(event->position().toPoint());
-    if (event->buttons() == Qt::NoButton) {
-        pressed_ = false;
-        if (releaseOwed_) {
-            releaseOwed_ = false;
-            qApp->removeEventFilter(this);
-        }
-    }
+    if (event->buttons() == Qt::NoButton)
+        endPress();
     QPointer<PictureBox> alive(this);
     emit mouseUp(event->button(), inOwnUnit(event->position()));
     if (click && alive)
@@ -309,53 +309,87 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool PictureBox::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && isWindow())
-        emit activated();
-    // Qt forgets which widget holds the pointer once that widget is hidden,
-    // and hands the release to whatever lies under the pointer. The box that
-    // was pressed (an arrow hiding itself at the end of the page) must still
-    // hear its release, so it listens for it at the window.
-    if (event->type() == QEvent::Hide && pressed_ && !isWindow() && !releaseOwed_) {
-        releaseOwed_ = true;
-        qApp->installEventFilter(this);
-    }
-    // A window put away gives back its window-system window and with it its
-    // drawing buffer, as big as the window and shared with the display
-    // server; showing it again makes new ones. Not for a minimised window,
-    // whose hiding comes from the window system.
-    if (event->type() == QEvent::Hide && isWindow() && !event->spontaneous())
-        QTimer::singleShot(0, this, [this] {
-            if (isHidden() && testAttribute(Qt::WA_WState_Created))
-                destroy();
-        });
-    // A box hidden by the program, or in a window put away, lets go of its
-    // big picture until it is shown again (see platform/pictures.h).
-    if (event->type() == QEvent::Hide && !event->spontaneous())
-        letGoOfPicture();
-    if (event->type() == QEvent::Show)
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (isWindow())
+            emit activated();
+        break;
+    case QEvent::Hide:
+        hidden(*event);
+        break;
+    case QEvent::Show:
         takeBackPicture();
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 
+// A hide the window system makes (a window minimised) leaves the box as it
+// was but for a press it holds; one the program makes puts the box away.
+void PictureBox::hidden(const QEvent& event) {
+    oweReleaseWhileHidden();
+    if (event.spontaneous())
+        return;
+    if (isWindow())
+        destroyOncePutAway();
+    // Until it is shown again (see platform/pictures.h).
+    letGoOfPicture();
+}
+
+// Qt forgets which widget holds the pointer once that widget is hidden, and
+// hands the release to whatever lies under the pointer. The box that was
+// pressed (an arrow hiding itself at the end of the page) must still hear its
+// release, so it listens for it at the window.
+void PictureBox::oweReleaseWhileHidden() {
+    if (!pressed_ || isWindow() || releaseOwed_)
+        return;
+    releaseOwed_ = true;
+    qApp->installEventFilter(this);
+}
+
+void PictureBox::endPress() {
+    pressed_ = false;
+    if (!releaseOwed_)
+        return;
+    releaseOwed_ = false;
+    qApp->removeEventFilter(this);
+}
+
+// A window put away gives back its window-system window and with it its
+// drawing buffer, as big as the window and shared with the display server;
+// showing it again makes new ones. Later, so that a window shown again at
+// once keeps them.
+void PictureBox::destroyOncePutAway() {
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden() && testAttribute(Qt::WA_WState_Created))
+            destroy();
+    });
+}
+
 bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
-    // A shown box that holds the pointer takes every further press until the
-    // buttons are up. Qt hands them to whatever lies under the pointer once
-    // the box is hidden, and that control then never hears its release (the
-    // find button, uncovered when typing opens the keyboard, would stay
-    // pressed): so the hidden box keeps them, and ignores them.
-    if (releaseOwed_ && watched->isWindowType() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+    if (releaseOwed_ && watched->isWindowType() && takeOwedRelease(event))
         return true;
-    if (releaseOwed_ && watched->isWindowType() && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->buttons() == Qt::NoButton) {
-            pressed_ = false;
-            releaseOwed_ = false;
-            qApp->removeEventFilter(this);
-        }
-        emit mouseUp(mouse->button(), inOwnUnit(mapFromGlobal(mouse->globalPosition())));
-    }
     return QWidget::eventFilter(watched, event);
+}
+
+// A shown box that holds the pointer takes every further press until the
+// buttons are up. Qt hands them to whatever lies under the pointer once the
+// box is hidden, and that control then never hears its release (the find
+// button, uncovered when typing opens the keyboard, would stay pressed): so
+// the hidden box keeps them, and ignores them. The release it hears, and
+// lets pass on.
+bool PictureBox::takeOwedRelease(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->buttons() == Qt::NoButton)
+        endPress();
+    emit mouseUp(mouse->button(), inOwnUnit(mapFromGlobal(mouse->globalPosition())));
+    return false;
 }
 
 } // namespace tt::platform

@@ -21,8 +21,9 @@ public:
 
     void setPicture(const QPixmap& picture);
     void clearPicture();
-    // The picture the box shows, taken back first if the box let go of it.
-    const QPixmap& picture() const;
+    // The picture the box shows. Of a box that let go of it, the picture
+    // from the cache, or decoded anew; the box holds it again only when shown.
+    QPixmap picture() const;
     bool hasPicture() const { return !picture_.isNull() || !letGoOf_.empty(); }
     // Whether the box shows that very picture object.
     bool shows(const QPixmap& picture) const;
@@ -83,12 +84,19 @@ private:
     QPointF inOwnUnit(QPointF pixels) const;
     void ensureDrawingSize(qreal ratio);
     void letGoOfPicture();
-    void takeBackPicture() const;
+    void takeBackPicture();
+    // What a hide means to the box, each for its own reason.
+    void hidden(const QEvent& event);
+    void oweReleaseWhileHidden();
+    void destroyOncePutAway();
+    // The buttons are up: the press, and any release owed, are over.
+    void endPress();
+    // A release owed to a hidden box, as the window hears it.
+    bool takeOwedRelease(QEvent* event);
 
-    // Taken back on demand, by a const accessor as well.
-    mutable QPixmap picture_;
+    QPixmap picture_;
     // The id of the big picture let go of while the box is hidden.
-    mutable std::string letGoOf_;
+    std::string letGoOf_;
     QColor backColour_;
     QImage drawing_;
     bool fits_ = true;

@@ -10,11 +10,13 @@
 // again and all of them take less than one window's background; a bigger one
 // stays only while something holds it. A list of small pictures shown only
 // while one window is open (the About box's 27 frames, 0.2 MB together) is
-// let go of, whole, when that window is put away (ImageList::letGo). Hide: a picture box that is
-// hidden, or whose window is put away, lets go of its big picture, keeping its id and its size, and
-// takes it back (from the cache, or decoded anew) when it is shown or asked for its picture. So a
-// closed About box, a notice, the other tabs' pictures or a booklet section under the keyboard cost
-// nothing. Qt's own pixmap cache is never used.
+// let go of, whole, when that window is put away (ImageList::letGo). Hide: a
+// picture box that is hidden, or whose window is put away, lets go of its big
+// picture, keeping its id and its size, and takes it back (from the cache, or
+// decoded anew) when it is shown; asked for its picture meanwhile, it hands
+// it out without holding it. So a closed About box, a notice, the other tabs'
+// pictures or a booklet section under the keyboard cost nothing. Qt's own
+// pixmap cache is never used.
 //
 // Where the application's device pixel ratio is above 1 a picture comes with
 // twice its pixels each way and a device pixel ratio of 2: its size in

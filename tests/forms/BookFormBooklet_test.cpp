@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 using tt::platform::PictureBox;
@@ -233,6 +234,28 @@ TEST_F(Booklet, AShortClickOnAnArrowMovesOneStep) {
     EXPECT_EQ(page(0)->y(), 0);
     EXPECT_FALSE(box("MovUp")->isVisible());
     ticks("MovDown", 3);
+    EXPECT_EQ(page(0)->y(), -60);
+}
+
+// A tick lets pending events run, so that the arrow's release can stop the
+// scroll; a tick that falls due among them is let go, and each tick moves
+// the pages one step.
+TEST_F(Booklet, ATickThatComesWhileATickRunsIsLetGo) {
+    click(box("Picture2"));
+    click(box("MovDown")); // the up arrow shows: ticks now let events run
+    ASSERT_EQ(page(0)->y(), -20);
+    QTest::mousePress(box("MovDown"), Qt::LeftButton);
+    int comeMeanwhile = 0;
+    QTimer::singleShot(0, form.get(), [&] {
+        ++comeMeanwhile;
+        emit form->Timer1().tick();
+    });
+    tick();
+    QTest::mouseRelease(box("MovDown"), Qt::LeftButton);
+    EXPECT_EQ(comeMeanwhile, 1);
+    EXPECT_EQ(page(0)->y(), -40);
+    // Outside a tick the same tick moves the pages.
+    emit form->Timer1().tick();
     EXPECT_EQ(page(0)->y(), -60);
 }
 

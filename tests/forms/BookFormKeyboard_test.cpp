@@ -8,7 +8,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
+#include <utility>
 #include <vector>
 
 using tt::platform::PictureBox;
@@ -233,6 +235,34 @@ TEST_F(Keyboard, AnEmptySlotAsksNothing) {
     click(slot(5));
     EXPECT_TRUE(fake.questions.isEmpty());
     EXPECT_EQ(form->composedName().LetterCount(), 1);
+}
+
+// A deletion lets paints and timers run while the letters move down. A press
+// that comes among them (a screen reader's, which holding back input does
+// not stop) must not act on the half-moved name: it is refused.
+TEST_F(Keyboard, PressesWhileADeletionMovesTheLettersAreRefused) {
+    typeKeys({3, 9, 20});
+    bool pressedMeanwhile = false;
+    // The release comes before the click, which starts the deletion.
+    QObject::connect(slot(0), &PictureBox::mouseUp, form.get(), [&] {
+        if (!std::exchange(pressedMeanwhile, true))
+            QTimer::singleShot(0, form.get(), [&] {
+                slot(0)->press();
+                key(5)->press();
+            });
+    });
+    click(slot(0));
+    ASSERT_TRUE(pressedMeanwhile);
+    EXPECT_EQ(fake.questions.size(), 1) << "asked again while the letters moved";
+    EXPECT_EQ(heldKeys(2), (std::vector<int>{9, 20}));
+    EXPECT_FALSE(slot(2)->hasPicture());
+    EXPECT_EQ(form->composedName().NameValue(), valueOf({9, 20}));
+
+    // Once the letters have moved, the same presses act again.
+    slot(0)->press();
+    key(5)->press();
+    EXPECT_EQ(fake.questions.size(), 2);
+    EXPECT_EQ(heldKeys(2), (std::vector<int>{20, 5}));
 }
 
 // Tips: where the pointer goes, which tip shows and where.

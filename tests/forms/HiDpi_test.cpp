@@ -98,7 +98,7 @@ TEST_F(HiDpi, AKeyIsSeenAsItsSharpPicture) {
 TEST_F(HiDpi, AResultsRowIsTheSharpPageAndTheSharpNameCombined) {
     tt::NameSearch search;
     search.FindNames(24); // one row: Names 66 and 110
-    results = new tt::forms::ResultsForm(search);
+    results = new tt::forms::ResultsForm(search.Matches());
     results->showWindow();
     const QImage screen = pixels(results->grab());
     ASSERT_EQ(screen.size(), results->size() * 2);
@@ -130,7 +130,7 @@ TEST_F(HiDpi, AResultsRowIsTheSharpPageAndTheSharpNameCombined) {
 TEST_F(HiDpi, ResultsRowsShowNoBackColourAtFractionalRatios) {
     tt::NameSearch search;
     search.FindNames(66);
-    results = new tt::forms::ResultsForm(search);
+    results = new tt::forms::ResultsForm(search.Matches());
     results->showWindow();
     ASSERT_NE(results->NamePic1(4), nullptr) << "66 has a pair in its fourth row";
     for (qreal ratio : {1.25, 1.5, 1.75}) {

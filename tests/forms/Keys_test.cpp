@@ -4,6 +4,7 @@
 #include "BookForm_fixture.h"
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
+#include "forms/WindowKeys.h"
 #include "native_keys.h"
 
 #include <QClipboard>
@@ -208,6 +209,53 @@ INSTANTIATE_TEST_SUITE_P(
                     Dismissal{"ReturnInMainWindow", Qt::Key_Return, u"\r", false},
                     Dismissal{"SpaceInMainWindow", Qt::Key_Space, u" ", false}),
     [](const auto& p) { return std::string(p.param.title); });
+
+// Which keys the window in front keeps, and which go on to act on the name.
+struct Kept {
+    const char* title;
+    tt::forms::FrontWindow window;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 code;
+    tt::forms::KeyUse use;
+};
+
+class KeysTheFrontWindowKeeps : public testing::TestWithParam<Kept> {};
+
+TEST_P(KeysTheFrontWindowKeeps, AreDecidedOnce) {
+    const Kept& k = GetParam();
+    const QKeyEvent press = keyEvent(QEvent::KeyPress, k.key, k.modifiers, k.code, {});
+    EXPECT_EQ(tt::forms::keyUse(k.window, press), k.use);
+}
+
+using tt::forms::FrontWindow;
+using tt::forms::KeyUse;
+constexpr auto Results = FrontWindow::Results;
+constexpr auto Notice = FrontWindow::Notice;
+constexpr auto Ctrl = Qt::ControlModifier;
+
+const Kept KeptKeys[] = {
+    {"ResultsEscape", Results, Qt::Key_Escape, {}, 0, KeyUse::Dismiss},
+    {"ResultsCtrlC", Results, Qt::Key_C, Ctrl, KeyC, KeyUse::Copy},
+    {"ResultsCtrlOnTheKeyMarkedC", Results, 0x0624, Ctrl, KeyC, KeyUse::Copy},
+    {"ResultsCtrlInsert", Results, Qt::Key_Insert, Ctrl, KeyInsert, KeyUse::Copy},
+    {"ResultsReturn", Results, Qt::Key_Return, {}, 0, KeyUse::PassOn},
+    {"ResultsSpace", Results, Qt::Key_Space, {}, 0, KeyUse::PassOn},
+    {"ResultsCtrlV", Results, Qt::Key_V, Ctrl, KeyV, KeyUse::PassOn},
+    {"ResultsBackspace", Results, Qt::Key_Backspace, {}, 0, KeyUse::PassOn},
+    {"NoticeEscape", Notice, Qt::Key_Escape, {}, 0, KeyUse::Dismiss},
+    {"NoticeReturn", Notice, Qt::Key_Return, {}, 0, KeyUse::Dismiss},
+    {"NoticeEnter", Notice, Qt::Key_Enter, Qt::KeypadModifier, KeypadEnter, KeyUse::Dismiss},
+    {"NoticeSpace", Notice, Qt::Key_Space, {}, 0, KeyUse::Dismiss},
+    {"NoticeCtrlReturn", Notice, Qt::Key_Return, Ctrl, 0, KeyUse::PassOn},
+    {"NoticeAltSpace", Notice, Qt::Key_Space, Qt::AltModifier, 0, KeyUse::PassOn},
+    {"NoticeCtrlC", Notice, Qt::Key_C, Ctrl, KeyC, KeyUse::PassOn},
+    {"NoticeBackspace", Notice, Qt::Key_Backspace, {}, 0, KeyUse::PassOn},
+    {"NoticeLetter", Notice, 0x0628, {}, 0, KeyUse::PassOn},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysTheFrontWindowKeeps, testing::ValuesIn(KeptKeys),
+                         [](const auto& p) { return std::string(p.param.title); });
 
 TEST_F(Keys, EscapeInTheMainWindowLeavesTheResultsOpen) {
     ResultsForm* results = searchBilal();

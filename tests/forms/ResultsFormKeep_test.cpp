@@ -112,7 +112,7 @@ protected:
         FakeServicesFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
         search = Listing({"1", "2:3", "12"});
-        form = new ResultsForm(search);
+        form = new ResultsForm(search.Matches());
         form->showWindow();
         form->setSearched(Ahmad, 53);
     }

@@ -81,7 +81,7 @@ protected:
     }
 
     ResultsForm* Open(const NameSearch& search) {
-        form = new ResultsForm(search);
+        form = new ResultsForm(search.Matches());
         form->showWindow();
         return form;
     }
@@ -226,7 +226,7 @@ TEST_F(ResultsFormTest, SevenRowsStepDownThePageBy66Pixels) {
 struct MissingCase {
     const char* title;
     std::vector<std::string_view> entries;
-    // The Name that each row's pictures show: the last one Hpic was given.
+    // The Name that each row's pictures show: the last one shown before.
     std::vector<Row> rows;
 
     friend void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.title; }
@@ -234,13 +234,12 @@ struct MissingCase {
 
 class MissingName : public ResultsFormTest, public testing::WithParamInterface<MissingCase> {};
 
-TEST_P(MissingName, ANumberWithoutAPictureRepeatsTheNameHpicHolds) {
+// Hpic, hidden, is no row's scratch: it keeps its designed size and no Name.
+TEST_P(MissingName, ANumberWithoutAPictureRepeatsTheNameShownBefore) {
     Open(Listing(GetParam().entries));
     ExpectRows(GetParam().rows);
-    EXPECT_TRUE(tt::platform::SamePicture(
-        form->Hpic()->picture(),
-        tt::platform::ImageList("AllPic").picture(
-            GetParam().rows.back().m ? GetParam().rows.back().m : GetParam().rows.back().k)));
+    EXPECT_FALSE(form->Hpic()->hasPicture());
+    EXPECT_EQ(form->Hpic()->size(), QSize(73, 41));
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, MissingName,
@@ -252,7 +251,17 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, MissingName,
                                              "FirstOfAPair", {"85", "0:84"}, {{85}, {85, 84}}}),
                          ByTitle());
 
-TEST_F(ResultsFormTest, APictureThatFailsToLoadRepeatsTheNameHpicHolds) {
+// The Name shown last stays the window's until it closes: a later search's
+// number without a picture shows it again.
+TEST_F(ResultsFormTest, ANameShownByAnEarlierSearchIsRepeatedByTheNext) {
+    NameSearch search = Listing({"5", "7:12"});
+    Open(search);
+    search = Listing({"147", "0:3"});
+    form->LoadRows(search.Matches());
+    ExpectRows({{12}, {12, 3}});
+}
+
+TEST_F(ResultsFormTest, APictureThatFailsToLoadRepeatsTheNameShownBefore) {
     alsoInForce({.pictures = [](std::string_view id) -> tt::platform::LoadedPicture {
         if (id == "AllPic/3")
             return {{}, tt::platform::PictureError::Invalid, QStringLiteral("broken")};
@@ -266,7 +275,7 @@ TEST_F(ResultsFormTest, WithoutAnyNameYetARowPictureIsTheBarePage) {
     Open(Listing({"0"}));
     PictureBox* P = form->NamePic(1);
     ASSERT_TRUE(Shown(P, form));
-    // Hpic keeps its designed size, 73 x 41, and has nothing to print.
+    // The row takes Hpic's designed size, 73 x 41, and has nothing to print.
     EXPECT_EQ(P->geometry(), QRect(350 - 73, 76, 73, 41));
     const QImage page = PageImage().copy(P->geometry());
     EXPECT_EQ(Screen().copy(P->geometry()), page);
@@ -325,7 +334,7 @@ TEST_P(Rebuild, ANewSearchLaysTheRowsOutAnew) {
     NameSearch search = Found(GetParam().first);
     Open(search);
     search.FindNames(static_cast<std::int16_t>(GetParam().second));
-    form->LoadRows();
+    form->LoadRows(search.Matches());
     ExpectRows(GetParam().rows);
 }
 
@@ -343,7 +352,7 @@ TEST_F(ResultsFormTest, RowsHiddenByASmallerSearchLeaveThePageBare) {
     NameSearch search = Found(92);
     Open(search);
     search.FindNames(24);
-    form->LoadRows();
+    form->LoadRows(search.Matches());
     const QImage page = PageImage();
     const QImage screen = Screen();
     const QRect belowFirstRow(0, 66 * 2, page.width(), page.height() - 66 * 2);
@@ -575,7 +584,7 @@ TEST_F(ResultsFormTest, RowsLaidOutAnewAreTheRowsCopied) {
     NameSearch search = Listing({"1", "2:3", "12"});
     OpenWithValue(search, 66);
     search = Listing({"4"});
-    form->LoadRows();
+    form->LoadRows(search.Matches());
     form->CodeL()->setText(QStringLiteral("30"));
     CopyWithCtrlC();
     EXPECT_EQ(CopiedLines(),
@@ -619,7 +628,7 @@ TEST_F(ResultsFormTest, ARowLaidOutAnewExplainsItsNewName) {
     NameSearch search = Listing({"2:3", "93"});
     Open(search);
     search = Listing({"141", "147"});
-    form->LoadRows();
+    form->LoadRows(search.Matches());
     ExpectExplains(form->NamePic(1), 141);
     EXPECT_TRUE(form->NamePic(2)->toolTip().isEmpty());
 }

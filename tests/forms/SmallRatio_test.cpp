@@ -93,7 +93,7 @@ TEST_F(SmallRatio, EveryControlOfTheMainWindowIsSeenWholeAtItsPlace) {
 TEST_F(SmallRatio, EveryRowOfTheResultsIsSeenWholeAtItsPlace) {
     tt::NameSearch search;
     search.FindNames(66);
-    results = new tt::forms::ResultsForm(search);
+    results = new tt::forms::ResultsForm(search.Matches());
     results->showWindow();
     const QImage window = seen(results.data());
     ASSERT_EQ(window.size(), (QSizeF(407, 590) * Ratio).toSize());

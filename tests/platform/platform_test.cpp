@@ -235,6 +235,29 @@ TEST(PictureBox, AHiddenBoxLetsGoOfABigPictureAndTakesItBack) {
                   .convertToFormat(QImage::Format_RGB32));
 }
 
+// A box that let go of its picture still answers which picture it shows,
+// and so does a copy of it, without the box decoding the picture again.
+TEST(PictureBox, ABoxThatLetGoOfItsPictureStillKnowsItsIdentity) {
+    PictureBox window;
+    window.setFits(false);
+    window.resize(400, 300);
+    auto* page = new PictureBox(&window);
+    page->setPicture(Picture("Pics/9"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    page->hide();
+
+    const QPixmap same = Picture("Pics/9");
+    EXPECT_TRUE(page->shows(same));
+    EXPECT_FALSE(page->shows(Picture("Digits/3")));
+    EXPECT_FALSE(page->shows(QPixmap()));
+    PictureBox* copy = page->cloneHidden();
+    EXPECT_TRUE(copy->shows(same));
+    EXPECT_EQ(copy->size(), page->size());
+    EXPECT_EQ(copy->picture().cacheKey(), same.cacheKey());
+    EXPECT_EQ(page->picture().cacheKey(), same.cacheKey());
+}
+
 TEST(PictureBox, AFittingBoxTakesItsPicturesSizeAndKnowsItsIdentity) {
     PictureBox box;
     box.resize(48, 51);
