@@ -4,8 +4,10 @@
 
 #include <QtEndian>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace tt::platform {
 
@@ -30,7 +32,14 @@ Tone& Tone::instance() {
 Tone::Tone(QString library, QByteArray device)
     : player_(std::make_shared<Player>(std::move(library), std::move(device))) {}
 
-Tone::~Tone() = default;
+// The program may end just after a tone began: the sound library must not be
+// unloaded under the tone's thread, so the thread is given a moment to end.
+// A device that hangs longer is left to it.
+Tone::~Tone() {
+    using namespace std::chrono_literals;
+    for (auto waited = 0ms; player_->busy && waited < 2s; waited += 5ms)
+        std::this_thread::sleep_for(5ms);
+}
 
 bool ToneOutput::play(const QByteArray& samples) {
     // Tried once: a machine without sound stays without it for this run.
