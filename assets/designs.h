@@ -83,6 +83,14 @@ inline constexpr Pixels LastInView{152};
 inline constexpr Pixels ViewportHeight{393};
 // A key's tip stands this far right of and below the key's corner.
 inline constexpr Twips TipOffset{380};
+// The three window buttons' pictures in "CrossL": raised, and pressed while
+// the button is held.
+struct ButtonLooks {
+    int raised, pressed;
+};
+inline constexpr ButtonLooks CloseLooks{1, 2};
+inline constexpr ButtonLooks AboutLooks{3, 4};
+inline constexpr ButtonLooks MinimiseLooks{5, 6};
 } // namespace bookform
 
 } // namespace tt::assets

@@ -1,5 +1,10 @@
 #include "assets/guidance.h"
 
+#include "assets/sections.h"
+
+#include <string>
+#include <vector>
+
 namespace tt::assets {
 
 namespace {
@@ -9,10 +14,6 @@ constexpr ControlTip Controls[] = {
     {"BookForm", "About", "تعارف\nAbout this program"},
     {"BookForm", "MinBtn", "چھوٹا کریں\nMinimise"},
     {"BookForm", "CrossBtn", "بند کریں\nClose the program"},
-    {"BookForm", "Picture3", "اسمِ اعظم کیا ہے؟\nWhat is the Greatest Name?"},
-    {"BookForm", "Picture1", "تحقیقِ اسمِ اعظم\nResearch on the Greatest Name"},
-    {"BookForm", "Picture2", "مجموعۂ اسمِ اعظم\nCollection of the Greatest Name"},
-    {"BookForm", "Picture4", "اسمِ اعظم کا جدید نظریہ\nThe modern theory of the Greatest Name"},
     {"BookForm", "Picture5",
      "اپنے نام کے حروف چنیں اور اس کے اعداد دیکھیں\nChoose the letters of your name and see "
      "its value"},
@@ -32,10 +33,28 @@ constexpr ControlTip Controls[] = {
     {"frmAbout", "", ""},
 };
 
+// A section's tab tells its title, in Urdu and then in English.
+std::vector<ControlTip> withSectionTabs() {
+    static const std::array<std::string, KeyboardTab - 1> titles = [] {
+        std::array<std::string, KeyboardTab - 1> lines;
+        for (int t = 1; t < KeyboardTab; ++t) {
+            const Section& s = SectionOfTab(t);
+            lines[static_cast<std::size_t>(t - 1)] =
+                std::string(s.urduTitle) + '\n' + std::string(s.englishTitle);
+        }
+        return lines;
+    }();
+    std::vector<ControlTip> all(std::begin(Controls), std::end(Controls));
+    for (int t = 1; t < KeyboardTab; ++t)
+        all.push_back({"BookForm", SectionOfTab(t).tab, titles[static_cast<std::size_t>(t - 1)]});
+    return all;
+}
+
 } // namespace
 
 std::span<const ControlTip> ClickableControls() {
-    return Controls;
+    static const std::vector<ControlTip> all = withSectionTabs();
+    return all;
 }
 
 } // namespace tt::assets

@@ -74,7 +74,7 @@ private:
     platform::Controls build();
     // The shell: dragging, window buttons, the end.
     void connectShell();
-    void connectWindowButton(platform::PictureBox* button, int pressed, int normal);
+    void connectWindowButton(platform::PictureBox* button, assets::bookform::ButtonLooks looks);
     void BookFormMouseDown(QPointF position);
     void BookFormMouseMove(QPointF position);
     void Timer2Timer();

@@ -3,6 +3,7 @@
 // tab opens the keyboard panel instead of a section.
 #pragma once
 
+#include "assets/sections.h"
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
@@ -46,7 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr int FirstSectionPages = 7;
+    static constexpr int FirstSectionPages = assets::Sections[0].pages;
 
     struct Ui {
         static Ui from(const platform::Controls& controls);
@@ -63,11 +64,13 @@ private:
     platform::PictureBox* page(int i) const { return ui_.Pic[static_cast<std::size_t>(i)]; }
     void connectTabs();
     void connectArrows();
-    void Selection(platform::PictureBox* mPic, int mIndex);
+    // Shows tab t (1..5) selected and every other tab in its normal look.
+    void Selection(int t);
     void Visibility(bool State);
     void MovPage(bool StartN);
     void openFirstSection();
-    void openSingleSection(platform::PictureBox* tab, int highlighted, int page, bool longPage);
+    // Tabs 2 to 4: a section of a single page.
+    void openSingleSection(int t);
     void releaseHiddenPages();
     void Timer1Timer();
     bool step(bool up);
