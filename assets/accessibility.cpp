@@ -16,26 +16,34 @@ constexpr std::string_view OpensKeyboard = "Opens the letter keyboard to write y
 
 constexpr AccessibleText Texts[] = {
     // The main window.
-    {"BookForm", "CrossBtn", -1, "Close", "Ends the program and opens the maker's web page"},
-    {"BookForm", "MinBtn", -1, "Minimise", "Minimises the window"},
-    {"BookForm", "About", -1, "About", "Shows who made this program"},
-    {"BookForm", "MovUp", -1, "Scroll up", "Scrolls the booklet up while held down"},
-    {"BookForm", "MovDown", -1, "Scroll down", "Scrolls the booklet down while held down"},
-    {"BookForm", "MovLeft", -1, "Show later letters", "Moves the letters of your name right"},
-    {"BookForm", "MovRight", -1, "Show earlier letters", "Moves the letters of your name left"},
-    {"BookForm", "FindBtn", -1, "Find", "Find the Names of Allah for your name"},
+    {WindowId::BookForm, Id(BookFormControl::CrossBtn), -1, "Close",
+     "Ends the program and opens the maker's web page"},
+    {WindowId::BookForm, Id(BookFormControl::MinBtn), -1, "Minimise", "Minimises the window"},
+    {WindowId::BookForm, Id(BookFormControl::About), -1, "About", "Shows who made this program"},
+    {WindowId::BookForm, Id(BookFormControl::MovUp), -1, "Scroll up",
+     "Scrolls the booklet up while held down"},
+    {WindowId::BookForm, Id(BookFormControl::MovDown), -1, "Scroll down",
+     "Scrolls the booklet down while held down"},
+    {WindowId::BookForm, Id(BookFormControl::MovLeft), -1, "Show later letters",
+     "Moves the letters of your name right"},
+    {WindowId::BookForm, Id(BookFormControl::MovRight), -1, "Show earlier letters",
+     "Moves the letters of your name left"},
+    {WindowId::BookForm, Id(BookFormControl::FindBtn), -1, "Find",
+     "Find the Names of Allah for your name"},
     // The notices.
-    {"NoAl", "Picture1", -1,
+    {WindowId::NoAl, Id(NoAlControl::Picture1), -1,
      "Your Greatest Name was not found. Change the spelling of your name and try again. — آپ کا "
      "اسمِ اعظم نہیں ملا۔ نام کا املا بدل کر دوبارہ کوشش کریں۔",
      ClickCloses},
-    {"NoAl", "Picture2", -1,
+    {WindowId::NoAl, Id(NoAlControl::Picture2), -1,
      "Please choose the letters of your name. — براہِ کرم اپنے نام کے حروف منتخب کریں۔",
      ClickCloses},
     // The About windows.
-    {"Aboutfrm", "Picture1", -1, "About Torvane Tallimar — تروانے تلیمار", ClickCloses},
-    {"Aboutfrm", "Label1", -1, "www.example.org", "Opens the maker's web page"},
-    {"frmAbout", "", -1, "About the programmer", ClickCloses},
+    {WindowId::Aboutfrm, Id(EmblemControl::Picture1), -1, "About Torvane Tallimar — تروانے تلیمار",
+     ClickCloses},
+    {WindowId::Aboutfrm, Id(EmblemControl::Label1), -1, "www.example.org",
+     "Opens the maker's web page"},
+    {WindowId::frmAbout, {}, -1, "About the programmer", ClickCloses},
 };
 
 // A tab is read as its title in English, then in Urdu, as the tab shows it.
@@ -49,7 +57,8 @@ std::vector<AccessibleText> withSectionTabs() {
     }();
     std::vector<AccessibleText> all(std::begin(Texts), std::end(Texts));
     for (int t = 1; t <= static_cast<int>(Sections.size()); ++t)
-        all.push_back({"BookForm", SectionOfTab(t).tab, -1, names[static_cast<std::size_t>(t - 1)],
+        all.push_back({WindowId::BookForm, Id(SectionOfTab(t).tab), -1,
+                       names[static_cast<std::size_t>(t - 1)],
                        t == KeyboardTab ? OpensKeyboard : OpensSection});
     return all;
 }

@@ -11,26 +11,30 @@ namespace {
 
 constexpr ControlTip Controls[] = {
     // The main window.
-    {"BookForm", "About", "تعارف\nAbout this program"},
-    {"BookForm", "MinBtn", "چھوٹا کریں\nMinimise"},
-    {"BookForm", "CrossBtn", "بند کریں\nClose the program"},
-    {"BookForm", "Picture5",
+    {WindowId::BookForm, Id(BookFormControl::About), "تعارف\nAbout this program"},
+    {WindowId::BookForm, Id(BookFormControl::MinBtn), "چھوٹا کریں\nMinimise"},
+    {WindowId::BookForm, Id(BookFormControl::CrossBtn), "بند کریں\nClose the program"},
+    {WindowId::BookForm, Id(BookFormControl::Picture5),
      "اپنے نام کے حروف چنیں اور اس کے اعداد دیکھیں\nChoose the letters of your name and see "
      "its value"},
-    {"BookForm", "MovUp", "اوپر لے جائیں (دبائے رکھیں)\nScroll up (hold the button down)"},
-    {"BookForm", "MovDown", "نیچے لے جائیں (دبائے رکھیں)\nScroll down (hold the button down)"},
-    {"BookForm", "MovLeft", "بعد کے حروف دکھائیں\nShow the later letters of your name"},
-    {"BookForm", "MovRight", "پہلے کے حروف دکھائیں\nShow the earlier letters of your name"},
-    {"BookForm", "FindBtn",
+    {WindowId::BookForm, Id(BookFormControl::MovUp),
+     "اوپر لے جائیں (دبائے رکھیں)\nScroll up (hold the button down)"},
+    {WindowId::BookForm, Id(BookFormControl::MovDown),
+     "نیچے لے جائیں (دبائے رکھیں)\nScroll down (hold the button down)"},
+    {WindowId::BookForm, Id(BookFormControl::MovLeft),
+     "بعد کے حروف دکھائیں\nShow the later letters of your name"},
+    {WindowId::BookForm, Id(BookFormControl::MovRight),
+     "پہلے کے حروف دکھائیں\nShow the earlier letters of your name"},
+    {WindowId::BookForm, Id(BookFormControl::FindBtn),
      "اپنے نام کے اعداد کے مطابق اسمائے حسنیٰ تلاش کریں\nFind the Names of Allah that match "
      "your name's value"},
     // The notices close on a click.
-    {"NoAl", "Picture1", ""},
-    {"NoAl", "Picture2", ""},
+    {WindowId::NoAl, Id(NoAlControl::Picture1), ""},
+    {WindowId::NoAl, Id(NoAlControl::Picture2), ""},
     // The About windows.
-    {"Aboutfrm", "Picture1", ""},
-    {"Aboutfrm", "Label1", ""},
-    {"frmAbout", "", ""},
+    {WindowId::Aboutfrm, Id(EmblemControl::Picture1), ""},
+    {WindowId::Aboutfrm, Id(EmblemControl::Label1), ""},
+    {WindowId::frmAbout, {}, ""},
 };
 
 // A section's tab tells its title, in Urdu and then in English.
@@ -46,7 +50,8 @@ std::vector<ControlTip> withSectionTabs() {
     }();
     std::vector<ControlTip> all(std::begin(Controls), std::end(Controls));
     for (int t = 1; t < KeyboardTab; ++t)
-        all.push_back({"BookForm", SectionOfTab(t).tab, titles[static_cast<std::size_t>(t - 1)]});
+        all.push_back(
+            {WindowId::BookForm, Id(SectionOfTab(t).tab), titles[static_cast<std::size_t>(t - 1)]});
     return all;
 }
 

@@ -1,9 +1,10 @@
-// The main window's five tabs, topmost in the list first by number: four open
+// The main window's five tabs, by number (Picture1 to Picture5): four open
 // a section of the booklet, the fifth the letter keyboard. One row says all
 // the program knows of a section: its tab's two looks, the pages it shows,
 // whether its page scrolls, and the title its tab carries.
 #pragma once
 
+#include "assets/controls.h"
 #include "assets/identity.h"
 
 #include <array>
@@ -13,7 +14,7 @@
 namespace tt::assets {
 
 struct Section {
-    std::string_view tab;          // its tab in the main window's design
+    BookFormControl tab;           // its tab in the main window
     int normal, selected;          // its tab's pictures in "OptList"
     int firstPage;                 // its first booklet page (AllPics), counted from 1
     int pages;                     // how many pages stand one below the other; 0: the keyboard
@@ -23,12 +24,16 @@ struct Section {
 };
 
 inline constexpr std::array<Section, 5> Sections = {{
-    {"Picture1", 1, 2, 1, 7, true, "تحقیقِ اسمِ اعظم", "Research on the Greatest Name"},
-    {"Picture2", 3, 4, 8, 1, true, "مجموعۂ اسمِ اعظم", "Collection of the Greatest Name"},
-    {"Picture3", 5, 6, 9, 1, false, "اسمِ اعظم کیا ہے؟", "What is the Greatest Name?"},
-    {"Picture4", 7, 8, 10, 1, true, "اسمِ اعظم کا جدید نظریہ",
+    {BookFormControl::Picture1, 1, 2, 1, 7, true, "تحقیقِ اسمِ اعظم",
+     "Research on the Greatest Name"},
+    {BookFormControl::Picture2, 3, 4, 8, 1, true, "مجموعۂ اسمِ اعظم",
+     "Collection of the Greatest Name"},
+    {BookFormControl::Picture3, 5, 6, 9, 1, false, "اسمِ اعظم کیا ہے؟",
+     "What is the Greatest Name?"},
+    {BookFormControl::Picture4, 7, 8, 10, 1, true, "اسمِ اعظم کا جدید نظریہ",
      "The modern theory of the Greatest Name"},
-    {"Picture5", 9, 10, 0, 0, false, ProgramTitleUrdu, "Torvane Tallimar — your name's letters"},
+    {BookFormControl::Picture5, 9, 10, 0, 0, false, ProgramTitleUrdu,
+     "Torvane Tallimar — your name's letters"},
 }};
 
 // Tab t (1..5), as the design numbers the tabs Picture1 to Picture5.

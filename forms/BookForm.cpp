@@ -41,10 +41,11 @@ void showLook(PictureBox* button, const QPixmap& look) {
 } // namespace
 
 BookForm::Ui BookForm::Ui::from(const platform::Controls& controls) {
-    return {.CrossBtn = controls.require<PictureBox>("CrossBtn"),
-            .MinBtn = controls.require<PictureBox>("MinBtn"),
-            .About = controls.require<PictureBox>("About"),
-            .Pictures = controls.require<PictureBox>("Pictures")};
+    using C = assets::BookFormControl;
+    return {.CrossBtn = controls.require<PictureBox>(C::CrossBtn),
+            .MinBtn = controls.require<PictureBox>(C::MinBtn),
+            .About = controls.require<PictureBox>(C::About),
+            .Pictures = controls.require<PictureBox>(C::Pictures)};
 }
 
 BookForm::BookForm()
@@ -71,8 +72,8 @@ platform::Controls BookForm::build() {
     const assets::WindowDesign& design = assets::BookFormDesign();
     platform::setupWindow(this, design);
     platform::Controls controls = platform::buildControls(this, design);
-    describeControls(this, controls, design.name);
-    markClickable(this, controls, design.name);
+    describeControls(this, controls, design.window);
+    markClickable(this, controls, design.window);
     platform::placeWindow(this, design);
     return controls;
 }

@@ -50,6 +50,8 @@ public:
     QLabel* liveValue() const { return liveValue_; }
     // Page boxes of the section opened last; 0 before any section was opened.
     int PageCount() const { return booklet_.PageCount(); }
+    // Booklet page box i, or null where it was not made yet.
+    platform::PictureBox* page(int i) const { return booklet_.page(i); }
     bool ScrollUp() const { return booklet_.ScrollUp(); }
 
 signals:

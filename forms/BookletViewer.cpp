@@ -44,21 +44,20 @@ const platform::ImageList& OptList() {
 } // namespace
 
 BookletViewer::Ui BookletViewer::Ui::from(const platform::Controls& controls) {
-    Ui ui{
-        .tabs = {controls.require<PictureBox>("Picture1"), controls.require<PictureBox>("Picture2"),
-                 controls.require<PictureBox>("Picture3"), controls.require<PictureBox>("Picture4"),
-                 controls.require<PictureBox>("Picture5")},
-        .MovUp = controls.require<PictureBox>("MovUp"),
-        .MovDown = controls.require<PictureBox>("MovDown"),
-        .picFind = controls.require<PictureBox>("picFind"),
-        .Pictures = controls.require<PictureBox>("Pictures")};
-    ui.Pic[0] = controls.require<PictureBox>("Pic", 0);
+    using C = assets::BookFormControl;
+    Ui ui{.MovUp = controls.require<PictureBox>(C::MovUp),
+          .MovDown = controls.require<PictureBox>(C::MovDown),
+          .picFind = controls.require<PictureBox>(C::picFind),
+          .Pictures = controls.require<PictureBox>(C::Pictures)};
+    for (std::size_t i = 0; i < assets::Sections.size(); ++i)
+        ui.tabs[i] = controls.require<PictureBox>(assets::Sections[i].tab);
+    ui.Pic[0] = controls.require<PictureBox>(C::Pic, 0);
     return ui;
 }
 
 // Every tab starts in its normal look: no section is open.
-BookletViewer::BookletViewer(QWidget* window, platform::Controls& controls)
-    : window_(window), controls_(controls), ui_(Ui::from(controls)) {
+BookletViewer::BookletViewer(QWidget* window, const platform::Controls& controls)
+    : window_(window), ui_(Ui::from(controls)) {
     for (int t = 1; t < assets::KeyboardTab; ++t)
         tab(t)->setPicture(OptList().picture(assets::SectionOfTab(t).normal));
     connectTabs();
@@ -184,7 +183,6 @@ void BookletViewer::openFirstSection() {
             p = first->cloneHidden();
             p->installEventFilter(this);
             ui_.Pic[static_cast<std::size_t>(i)] = p;
-            controls_.add("Pic", i, p);
         }
         if (i >= 1) {
             const PictureBox* above = page(i - 1);

@@ -18,8 +18,9 @@ class AllPics;
 class BookletViewer : public QObject {
     Q_OBJECT
 public:
-    // Takes its controls from the window's, and adds the pages it makes to them.
-    BookletViewer(QWidget* window, platform::Controls& controls);
+    // Takes its controls from the window's; the pages beyond the first it
+    // makes itself.
+    BookletViewer(QWidget* window, const platform::Controls& controls);
     ~BookletViewer() override;
 
     // Opens the keyboard panel, as a click on its tab does.
@@ -35,6 +36,10 @@ public:
     // Page boxes of the section opened last; 0 before any section was opened.
     int PageCount() const { return pageCount_; }
     bool ScrollUp() const { return scrollUp_; }
+    // Page box i (0..6) of the open section, or null where it was not made yet.
+    platform::PictureBox* page(int i) const {
+        return i >= 0 && i < FirstSectionPages ? ui_.Pic[static_cast<std::size_t>(i)] : nullptr;
+    }
 
 signals:
     // A tab was clicked.
@@ -61,7 +66,6 @@ private:
     };
 
     platform::PictureBox* tab(int t) const { return ui_.tabs[static_cast<std::size_t>(t - 1)]; }
-    platform::PictureBox* page(int i) const { return ui_.Pic[static_cast<std::size_t>(i)]; }
     void connectTabs();
     void connectArrows();
     // Shows tab t (1..5) selected and every other tab in its normal look.
@@ -82,7 +86,6 @@ private:
     AllPics& allPics();
 
     QWidget* window_;
-    platform::Controls& controls_;
     Ui ui_;
     platform::IntervalTimer timer1_;
     std::unique_ptr<AllPics> allPics_;

@@ -41,12 +41,14 @@ template <class T> T* rowControl(const std::vector<T*>& array, int i) {
 
 ResultsForm::Ui ResultsForm::Ui::from(const platform::Controls& controls) {
     using platform::PictureBox;
-    return {.CodeL = controls.require<QLabel>("CodeL"),
-            .BPic = controls.require<PictureBox>("BPic"),
-            .Hpic = controls.require<PictureBox>("Hpic"),
-            .IndxL = {nullptr, controls.require<QLabel>("IndxL", 1)},
-            .NamePic = {nullptr, controls.require<PictureBox>("NamePic", 1)},
-            .NamePic1 = {nullptr, controls.require<PictureBox>("NamePic1", 1)}};
+    return {
+        .CodeL = controls.require<QLabel>(assets::ResultsFormControl::CodeL),
+        .BPic = controls.require<PictureBox>(assets::ResultsFormControl::BPic),
+        .Hpic = controls.require<PictureBox>(assets::ResultsFormControl::Hpic),
+        .IndxL = {nullptr, controls.require<QLabel>(assets::ResultsFormControl::IndxL, 1)},
+        .NamePic = {nullptr, controls.require<PictureBox>(assets::ResultsFormControl::NamePic, 1)},
+        .NamePic1 = {nullptr,
+                     controls.require<PictureBox>(assets::ResultsFormControl::NamePic1, 1)}};
 }
 
 ResultsForm::ResultsForm(const NameSearch& search) : search_(search) {
