@@ -129,6 +129,9 @@ private:
     QPointer<ResultsForm> results_;
     QPointer<platform::PictureBox> hint_;
     QPointer<QLabel> latinHint_;
+    // Over the strip after a paste that brought no letters, and its timer.
+    QPointer<platform::PictureBox> pasteHint_;
+    QTimer* pasteHintShown_ = nullptr;
     QLabel* liveValue_ = nullptr;
     bool saidArabicLetters_ = false;
 

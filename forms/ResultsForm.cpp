@@ -37,6 +37,12 @@ template <class T> T* rowControl(const std::vector<T*>& array, int i) {
     return i >= 0 && i < std::ssize(array) ? array[static_cast<std::size_t>(i)] : nullptr;
 }
 
+// The 146 Name pictures: picture n is Name n.
+const platform::ImageList& AllPic() {
+    static const platform::ImageList list("AllPic");
+    return list;
+}
+
 } // namespace
 
 ResultsForm::Ui ResultsForm::Ui::from(const platform::Controls& controls) {
@@ -158,7 +164,7 @@ void ResultsForm::LoadRow(int i, const Match& match) {
 void ResultsForm::TakeName(int k) {
     if (k < 1 || k > NameTotal)
         return;
-    const QPixmap name = platform::ImageList("AllPic").picture(k);
+    const QPixmap name = AllPic().picture(k);
     if (name.isNull())
         return;
     Hpic()->setPicture(name);
