@@ -14,7 +14,7 @@ namespace tt::assets {
 
 enum class WindowId { BookForm, ResultsForm, NoAl, Logo, Aboutfrm, frmAbout, AllPics };
 
-// Which enum a control id belongs to: one a window, but the splash (Logo) and
+// Which enum a control id belongs to: one for each window, but the splash (Logo) and
 // the About box (Aboutfrm) share one, as their designs lay out the same three.
 enum class ControlSet { BookForm, ResultsForm, NoAl, Emblem };
 
