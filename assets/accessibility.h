@@ -3,15 +3,18 @@
 // control shows where it shows Urdu. Texts are UTF-8.
 #pragma once
 
+#include "assets/controls.h"
+
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace tt::assets {
 
 struct AccessibleText {
-    std::string_view window;  // the window's design name
-    std::string_view control; // design name of the control, "" for the window itself
-    int index;                // element of a control array, or -1
+    WindowId window;
+    std::optional<ControlId> control; // none: the window itself
+    int index;                        // element of a control array, or -1
     std::string_view name;
     std::string_view description;
 };

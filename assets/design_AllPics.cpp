@@ -6,7 +6,8 @@ namespace tt::assets {
 
 namespace {
 
-const WindowDesign design{"AllPics",
+const WindowDesign design{WindowId::AllPics,
+                          "AllPics",
                           "All Pictures",
                           Border::Sizable,
                           true,

@@ -7,6 +7,7 @@
 #include "assets/catalogue.h"
 
 #include <array>
+#include <optional>
 
 namespace tt::assets {
 
@@ -18,10 +19,15 @@ namespace {
 // colour, so they join without a seam.
 constexpr std::uint32_t ButtonFace = 0xF0F0F0;
 
-constexpr ControlDesign box(std::string_view name, int index, std::string_view container, int left,
-                            int top, int width, int height, bool visible, std::string_view picture,
+using C = BookFormControl;
+
+// A control inside container, or on the window itself without one.
+constexpr ControlDesign box(C id, int index, std::optional<C> container, int left, int top,
+                            int width, int height, bool visible, std::string_view picture,
                             std::uint32_t back = ButtonFace) {
-    ControlDesign d{name, index, container, left, top, width, height, visible, picture};
+    const std::optional<ControlId> in =
+        container ? std::optional<ControlId>(Id(*container)) : std::nullopt;
+    ControlDesign d{Id(id), index, in, left, top, width, height, visible, picture};
     d.backColour = back;
     return d;
 }
@@ -45,39 +51,39 @@ ControlDesign key(int k, int left, int top) {
         "Digits/21", "Digits/22", "Digits/23", "Digits/24", "Digits/25", "Digits/26", "Digits/27"};
     const std::string_view id = ids[static_cast<std::size_t>(k)];
     const CatalogueEntry& picture = *FindPicture(id);
-    return box("Digits", k, "picFind", left, top, picture.width * TwipsPerPixel,
+    return box(C::Digits, k, C::picFind, left, top, picture.width * TwipsPerPixel,
                picture.height * TwipsPerPixel, true, id, LightBlue);
 }
 
 // Built when the program starts, after the catalogue, which is constant.
 const ControlDesign controls[] = {
     // On the window itself.
-    box("mTips", 1, "", 0, 7320, 1125, 540, false, "mTips/1"),
-    box("mTips", 2, "", 120, 7320, 1125, 540, false, "mTips/2"),
-    box("mTips", 3, "", 480, 7320, 1125, 540, false, "mTips/3"),
-    box("mTips", 6, "", 720, 7320, 1125, 540, false, "mTips/6"),
-    box("mTips", 10, "", 240, 7320, 1125, 540, false, "mTips/10"),
-    box("mTips", 19, "", 600, 7320, 1125, 540, false, "mTips/19"),
-    box("mTips", 21, "", 360, 7320, 1125, 540, false, "mTips/21"),
-    box("MinBtn", -1, "", 7320, 120, 225, 225, true, "CrossL/5"),
-    withUnit(box("picFind", -1, "", 3120, 1560, 4740, 6135, false, "picFind", LightBlue),
+    box(C::mTips, 1, {}, 0, 7320, 1125, 540, false, "mTips/1"),
+    box(C::mTips, 2, {}, 120, 7320, 1125, 540, false, "mTips/2"),
+    box(C::mTips, 3, {}, 480, 7320, 1125, 540, false, "mTips/3"),
+    box(C::mTips, 6, {}, 720, 7320, 1125, 540, false, "mTips/6"),
+    box(C::mTips, 10, {}, 240, 7320, 1125, 540, false, "mTips/10"),
+    box(C::mTips, 19, {}, 600, 7320, 1125, 540, false, "mTips/19"),
+    box(C::mTips, 21, {}, 360, 7320, 1125, 540, false, "mTips/21"),
+    box(C::MinBtn, -1, {}, 7320, 120, 225, 225, true, "CrossL/5"),
+    withUnit(box(C::picFind, -1, {}, 3120, 1560, 4740, 6135, false, "picFind", LightBlue),
              Unit::Twips),
-    box("About", -1, "", 7080, 120, 225, 225, true, "CrossL/3"),
-    box("Picture5", -1, "", 120, 5400, 2730, 840, true, "OptList/9"),
-    box("Picture4", -1, "", 120, 4440, 2730, 840, true, "OptList/7"),
-    box("Picture3", -1, "", 120, 1560, 2730, 840, true, "OptList/5"),
-    box("Picture2", -1, "", 120, 3480, 2730, 840, true, "OptList/3"),
-    box("CrossBtn", -1, "", 7560, 120, 225, 225, true, "CrossL/1"),
-    box("MovUp", -1, "", 4800, 1440, 1125, 180, false, "MovUp"),
-    box("MovDown", -1, "", 4800, 7560, 1305, 150, false, "MovDown"),
-    box("Picture1", -1, "", 120, 2520, 2730, 840, true, "OptList/1"),
-    withUnit(box("Pictures", -1, "", 3120, 1560, 4575, 5895, true, "Pictures", LightBlue),
+    box(C::About, -1, {}, 7080, 120, 225, 225, true, "CrossL/3"),
+    box(C::Picture5, -1, {}, 120, 5400, 2730, 840, true, "OptList/9"),
+    box(C::Picture4, -1, {}, 120, 4440, 2730, 840, true, "OptList/7"),
+    box(C::Picture3, -1, {}, 120, 1560, 2730, 840, true, "OptList/5"),
+    box(C::Picture2, -1, {}, 120, 3480, 2730, 840, true, "OptList/3"),
+    box(C::CrossBtn, -1, {}, 7560, 120, 225, 225, true, "CrossL/1"),
+    box(C::MovUp, -1, {}, 4800, 1440, 1125, 180, false, "MovUp"),
+    box(C::MovDown, -1, {}, 4800, 7560, 1305, 150, false, "MovDown"),
+    box(C::Picture1, -1, {}, 120, 2520, 2730, 840, true, "OptList/1"),
+    withUnit(box(C::Pictures, -1, {}, 3120, 1560, 4575, 5895, true, "Pictures", LightBlue),
              Unit::Pixels),
 
     // Inside the keyboard panel (twips).
-    box("FindBtnP", -1, "picFind", 3240, 7000, 1920, 585, true, "FindBtnP"),
+    box(C::FindBtnP, -1, C::picFind, 3240, 7000, 1920, 585, true, "FindBtnP"),
     // The pressed look covers the button where it is designed.
-    box("FindBtn", -1, "picFind", static_cast<int>(bookform::FindPressedPlace.left.value),
+    box(C::FindBtn, -1, C::picFind, static_cast<int>(bookform::FindPressedPlace.left.value),
         static_cast<int>(bookform::FindPressedPlace.top.value), 1920, 585, true, "FindBtn"),
     key(0, 3720, 840),
     key(1, 3000, 840),
@@ -107,22 +113,33 @@ const ControlDesign controls[] = {
     key(25, 2280, 4440),
     key(26, 1560, 4440),
     key(27, 840, 4440),
-    withUnit(notFitting(box("picName", -1, "picFind", 120, 0, 3135, 765, true, "", LightBlue)),
+    withUnit(notFitting(box(C::picName, -1, C::picFind, 120, 0, 3135, 765, true, "", LightBlue)),
              Unit::Pixels),
-    box("AapKaNaam", -1, "picFind", 3360, 120, 1275, 570, true, "AapKaNaam", LightBlue),
+    box(C::AapKaNaam, -1, C::picFind, 3360, 120, 1275, 570, true, "AapKaNaam", LightBlue),
 
     // Inside the name strip (pixels); the slots place nothing of their own.
-    box("MovLeft", -1, "picName", 0, 120, 105, 645, true, "MovLeft", LightBlue),
-    box("MovRight", -1, "picName", 3000, 120, 105, 645, true, "MovRight", LightBlue),
-    box("nDigits", 0, "picName", 120, 0, 720, 765, true, "", LightBlue),
+    box(C::MovLeft, -1, C::picName, 0, 120, 105, 645, true, "MovLeft", LightBlue),
+    box(C::MovRight, -1, C::picName, 3000, 120, 105, 645, true, "MovRight", LightBlue),
+    box(C::nDigits, 0, C::picName, 120, 0, 720, 765, true, "", LightBlue),
 
     // Inside the booklet viewport (pixels).
-    withUnit(box("Pic", 0, "Pictures", 0, 0, 4575, 5895, false, "Pics/1", LightBlue), Unit::Pixels),
+    withUnit(box(C::Pic, 0, C::Pictures, 0, 0, 4575, 5895, false, "Pics/1", LightBlue),
+             Unit::Pixels),
 };
 
-const WindowDesign design{
-    "BookForm", "Melkrin Tallimar", Border::None, true,    7935, 7755, Placement::Given, 3600,
-    2070,       Unit::Twips,        "BookForm",   controls};
+const WindowDesign design{WindowId::BookForm,
+                          "BookForm",
+                          "Melkrin Tallimar",
+                          Border::None,
+                          true,
+                          7935,
+                          7755,
+                          Placement::Given,
+                          3600,
+                          2070,
+                          Unit::Twips,
+                          "BookForm",
+                          controls};
 
 } // namespace
 

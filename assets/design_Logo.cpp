@@ -7,9 +7,8 @@ namespace tt::assets {
 namespace {
 
 constexpr ControlDesign LogoControls[] = {
-    {.name = "Picture1",
+    {.id = Id(EmblemControl::Picture1),
      .index = -1,
-     .container = "",
      .left = 0,
      .top = 0,
      .width = 5040,
@@ -17,18 +16,18 @@ constexpr ControlDesign LogoControls[] = {
      .visible = true,
      .picture = "Logo",
      .unit = Unit::Pixels},
-    {.name = "AllahImg",
+    {.id = Id(EmblemControl::AllahImg),
      .index = -1,
-     .container = "Picture1",
+     .container = Id(EmblemControl::Picture1),
      .left = 270,
      .top = 210,
      .width = 765,
      .height = 750,
      .visible = true,
      .picture = "AllahImg"},
-    {.name = "Label1",
+    {.id = Id(EmblemControl::Label1),
      .index = -1,
-     .container = "Picture1",
+     .container = Id(EmblemControl::Picture1),
      .left = 2400,
      .top = 1560,
      .width = 1455,
@@ -42,6 +41,7 @@ constexpr ControlDesign LogoControls[] = {
 };
 
 constexpr WindowDesign Logo = {
+    .window = WindowId::Logo,
     .name = "Logo",
     .caption = "Form1",
     .border = Border::None,

@@ -7,18 +7,16 @@ namespace tt::assets {
 namespace {
 
 constexpr ControlDesign NoAlControls[] = {
-    {.name = "Picture1",
+    {.id = Id(NoAlControl::Picture1),
      .index = -1,
-     .container = "",
      .left = 0,
      .top = 0,
      .width = 5460,
      .height = 1785,
      .visible = true,
      .picture = "NoAl/1"},
-    {.name = "Picture2",
+    {.id = Id(NoAlControl::Picture2),
      .index = -1,
-     .container = "",
      .left = 0,
      .top = 0,
      .width = 5535,
@@ -29,6 +27,7 @@ constexpr ControlDesign NoAlControls[] = {
 };
 
 constexpr WindowDesign NoAl = {
+    .window = WindowId::NoAl,
     .name = "NoAl",
     .caption = "Form1",
     .border = Border::None,

@@ -8,6 +8,7 @@ namespace tt::assets {
 namespace {
 
 constexpr WindowDesign frmAbout = {
+    .window = WindowId::frmAbout,
     .name = "frmAbout",
     .caption = "About Programmer",
     .border = Border::None,

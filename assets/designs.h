@@ -5,10 +5,12 @@
 // container's unit says only in which unit it reports the mouse.
 #pragma once
 
+#include "assets/controls.h"
 #include "assets/identity.h"
 #include "assets/lengths.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -24,10 +26,10 @@ enum class Border { None, FixedSingle, Sizable };
 enum class Placement { Given, CentreScreen, CentreOwner, SystemDefault };
 
 struct ControlDesign {
-    std::string_view name;
-    int index;                    // element of a control array, or -1
-    std::string_view container;   // "" for the window itself
-    int left, top, width, height; // twips
+    ControlId id;
+    int index;                            // element of a control array, or -1
+    std::optional<ControlId> container{}; // none: the window itself
+    int left, top, width, height;         // twips
     bool visible;
     std::string_view picture; // catalogue id, or "" for none
     ControlKind kind = ControlKind::PictureBox;
@@ -43,6 +45,7 @@ struct ControlDesign {
 };
 
 struct WindowDesign {
+    WindowId window;
     std::string_view name;
     std::string_view caption;
     Border border;
@@ -83,6 +86,14 @@ inline constexpr Pixels LastInView{152};
 inline constexpr Pixels ViewportHeight{393};
 // A key's tip stands this far right of and below the key's corner.
 inline constexpr Twips TipOffset{380};
+// The three window buttons' pictures in "CrossL": raised, and pressed while
+// the button is held.
+struct ButtonLooks {
+    int raised, pressed;
+};
+inline constexpr ButtonLooks CloseLooks{1, 2};
+inline constexpr ButtonLooks AboutLooks{3, 4};
+inline constexpr ButtonLooks MinimiseLooks{5, 6};
 } // namespace bookform
 
 } // namespace tt::assets

@@ -4,16 +4,19 @@
 // the name or value filled in.
 #pragma once
 
+#include "assets/controls.h"
+
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace tt::assets {
 
 struct ControlTip {
-    std::string_view window;  // the window's design name
-    std::string_view control; // design name of the control, "" for the window itself
-    std::string_view tip;     // "" where the control only acts on a click
+    WindowId window;
+    std::optional<ControlId> control; // none: the window itself
+    std::string_view tip;             // "" where the control only acts on a click
 };
 
 // Every control that acts on a click, with its tooltip where it has one.

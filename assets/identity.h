@@ -9,6 +9,8 @@ namespace tt::assets {
 
 // The caption of every message box and the English title on the pictures.
 inline constexpr std::string_view ProgramTitle = "Torvane Tallimar";
+// The program's name in Urdu, as the main window's header and last tab letter it.
+inline constexpr std::string_view ProgramTitleUrdu = "تروانے تلیمار";
 // The maker's web page, opened on every ending and from the About box, and
 // its address as the windows and pictures write it.
 inline constexpr std::string_view MakersWebPage = "http://www.example.org/";

@@ -18,8 +18,8 @@ Aboutfrm::Aboutfrm() {
     setWindowIcon(QIcon(platform::Picture("Icon")));
     const platform::Controls controls = platform::buildControls(this, design);
     ui_ = EmblemControls::from(controls);
-    describeControls(this, controls, design.name);
-    markClickable(this, controls, design.name);
+    describeControls(this, controls, design.window);
+    markClickable(this, controls, design.window);
     platform::placeWindow(this, design);
     takeFrames();
 

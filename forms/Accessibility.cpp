@@ -20,15 +20,12 @@ const Letter* letterOf(int k) {
 
 } // namespace
 
-void describeControls(QWidget* window, const platform::Controls& controls,
-                      std::string_view windowName) {
+void describeControls(QWidget* window, const platform::Controls& controls, assets::WindowId id) {
     for (const assets::AccessibleText& entry : assets::AccessibleTexts()) {
-        if (entry.window != windowName)
+        if (entry.window != id)
             continue;
         QWidget* target =
-            entry.control.empty() ? window : controls.find(entry.control, entry.index);
-        if (!target)
-            continue;
+            entry.control ? controls.require<QWidget>(*entry.control, entry.index) : window;
         target->setAccessibleName(text(entry.name));
         target->setAccessibleDescription(text(entry.description));
     }

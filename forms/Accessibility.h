@@ -11,9 +11,9 @@
 namespace tt::forms {
 
 // Names every control of the window that has fixed texts, and the window
-// itself where it has some.
-void describeControls(QWidget* window, const platform::Controls& controls,
-                      std::string_view windowName);
+// itself where it has some. A control the texts name but the window lacks
+// ends the program at once.
+void describeControls(QWidget* window, const platform::Controls& controls, assets::WindowId id);
 
 // Letter key k: "alif, 1", "Adds the letter ا to your name".
 void describeKey(QWidget* key, int k);

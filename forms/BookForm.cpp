@@ -22,6 +22,11 @@ namespace {
 
 constexpr int DragInterval = 1; // milliseconds
 
+const platform::ImageList& CrossL() {
+    static const platform::ImageList list("CrossL");
+    return list;
+}
+
 // A button shows its pressed or normal look; giving it the picture it already
 // shows would only repaint it.
 void showLook(PictureBox* button, const QPixmap& look) {
@@ -36,10 +41,11 @@ void showLook(PictureBox* button, const QPixmap& look) {
 } // namespace
 
 BookForm::Ui BookForm::Ui::from(const platform::Controls& controls) {
-    return {.CrossBtn = controls.require<PictureBox>("CrossBtn"),
-            .MinBtn = controls.require<PictureBox>("MinBtn"),
-            .About = controls.require<PictureBox>("About"),
-            .Pictures = controls.require<PictureBox>("Pictures")};
+    using C = assets::BookFormControl;
+    return {.CrossBtn = controls.require<PictureBox>(C::CrossBtn),
+            .MinBtn = controls.require<PictureBox>(C::MinBtn),
+            .About = controls.require<PictureBox>(C::About),
+            .Pictures = controls.require<PictureBox>(C::Pictures)};
 }
 
 BookForm::BookForm()
@@ -66,8 +72,8 @@ platform::Controls BookForm::build() {
     const assets::WindowDesign& design = assets::BookFormDesign();
     platform::setupWindow(this, design);
     platform::Controls controls = platform::buildControls(this, design);
-    describeControls(this, controls, design.name);
-    markClickable(this, controls, design.name);
+    describeControls(this, controls, design.window);
+    markClickable(this, controls, design.window);
     platform::placeWindow(this, design);
     return controls;
 }
@@ -92,20 +98,19 @@ void BookForm::connectShell() {
     connect(this, &PictureBox::mouseUp, this, [this] { timer2_.setInterval(0); });
     connect(&timer2_, &platform::IntervalTimer::tick, this, &BookForm::Timer2Timer);
 
-    connectWindowButton(ui_.CrossBtn, 2, 1);
-    connectWindowButton(ui_.About, 4, 3);
-    connectWindowButton(ui_.MinBtn, 6, 5);
+    connectWindowButton(ui_.CrossBtn, assets::bookform::CloseLooks);
+    connectWindowButton(ui_.About, assets::bookform::AboutLooks);
+    connectWindowButton(ui_.MinBtn, assets::bookform::MinimiseLooks);
     connect(ui_.CrossBtn, &PictureBox::clicked, this, &BookForm::endWithWebPage);
     connect(ui_.MinBtn, &PictureBox::clicked, this, &QWidget::showMinimized);
     connect(ui_.About, &PictureBox::clicked, this, &BookForm::aboutClicked);
 }
 
-void BookForm::connectWindowButton(PictureBox* button, int pressed, int normal) {
-    connect(button, &PictureBox::mouseDown, this, [button, pressed] {
-        showLook(button, platform::ImageList("CrossL").picture(pressed));
-    });
+void BookForm::connectWindowButton(PictureBox* button, assets::bookform::ButtonLooks looks) {
+    connect(button, &PictureBox::mouseDown, this,
+            [button, looks] { showLook(button, CrossL().picture(looks.pressed)); });
     connect(button, &PictureBox::mouseUp, this,
-            [button, normal] { showLook(button, platform::ImageList("CrossL").picture(normal)); });
+            [button, looks] { showLook(button, CrossL().picture(looks.raised)); });
 }
 
 // Any button starts a drag. Where the window system does not let a window

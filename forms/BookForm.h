@@ -51,6 +51,8 @@ public:
     QLabel* liveValue() const { return liveValue_; }
     // Page boxes of the section opened last; 0 before any section was opened.
     int PageCount() const { return booklet_.PageCount(); }
+    // Booklet page box i, or null where it was not made yet.
+    platform::PictureBox* page(int i) const { return booklet_.page(i); }
     bool ScrollUp() const { return booklet_.ScrollUp(); }
 
 signals:
@@ -75,7 +77,7 @@ private:
     platform::Controls build();
     // The shell: dragging, window buttons, the end.
     void connectShell();
-    void connectWindowButton(platform::PictureBox* button, int pressed, int normal);
+    void connectWindowButton(platform::PictureBox* button, assets::bookform::ButtonLooks looks);
     void BookFormMouseDown(QPointF position);
     // Moving over the window hides the hover tips.
     void BookFormMouseMove();
@@ -129,6 +131,9 @@ private:
     QPointer<ResultsForm> results_;
     QPointer<platform::PictureBox> hint_;
     QPointer<QLabel> latinHint_;
+    // Over the strip after a paste that brought no letters, and its timer.
+    QPointer<platform::PictureBox> pasteHint_;
+    QTimer* pasteHintShown_ = nullptr;
     QLabel* liveValue_ = nullptr;
     bool saidArabicLetters_ = false;
 

@@ -15,7 +15,6 @@ namespace tt::forms {
 
 namespace {
 
-constexpr const char* HintName = "pasteHint";
 constexpr int HintShownMs = 4000;
 
 } // namespace
@@ -50,22 +49,21 @@ void BookForm::takePastedKeys(const std::vector<int>& keys) {
 void BookForm::showPasteHint(const char* picture, std::string_view words) {
     openKeyboard();
     platform::PictureBox* strip = strip_.stripBox();
-    auto* hint = strip->findChild<platform::PictureBox*>(QLatin1String(HintName));
-    if (!hint) {
-        hint = new platform::PictureBox(strip);
-        hint->setObjectName(QLatin1String(HintName));
-        hint->setFits(true);
-        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* shown = new QTimer(hint);
-        shown->setSingleShot(true);
-        shown->setInterval(HintShownMs);
-        connect(shown, &QTimer::timeout, hint, &QWidget::hide);
+    if (!pasteHint_) {
+        pasteHint_ = new platform::PictureBox(strip);
+        pasteHint_->setFits(true);
+        pasteHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A child of the hint, so it goes with it.
+        pasteHintShown_ = new QTimer(pasteHint_);
+        pasteHintShown_->setSingleShot(true);
+        pasteHintShown_->setInterval(HintShownMs);
+        connect(pasteHintShown_, &QTimer::timeout, pasteHint_, &QWidget::hide);
     }
-    hint->setPicture(platform::Picture(picture));
-    hint->setAccessibleName(QString::fromUtf8(words));
-    hint->raise();
-    hint->show();
-    hint->findChild<QTimer*>()->start();
+    pasteHint_->setPicture(platform::Picture(picture));
+    pasteHint_->setAccessibleName(QString::fromUtf8(words));
+    pasteHint_->raise();
+    pasteHint_->show();
+    pasteHintShown_->start();
 }
 
 } // namespace tt::forms

@@ -1,5 +1,6 @@
 #include "forms/BookletViewer.h"
 
+#include "assets/sections.h"
 #include "assets/texts.h"
 #include "forms/AllPics.h"
 #include "platform/services.h"
@@ -25,6 +26,16 @@ constexpr int WheelPerStep = 120 / 3;
 constexpr int StepsPerPage = assets::bookform::ViewportHeight.value / ScrollStep.value;
 constexpr const char* Crlf = "\r\n";
 
+// The sections between the first and the keyboard show one page each, in
+// page box 0.
+static_assert([] {
+    for (int t = 2; t < assets::KeyboardTab; ++t) {
+        if (assets::SectionOfTab(t).pages != 1)
+            return false;
+    }
+    return true;
+}());
+
 const platform::ImageList& OptList() {
     static const platform::ImageList list("OptList");
     return list;
@@ -33,24 +44,22 @@ const platform::ImageList& OptList() {
 } // namespace
 
 BookletViewer::Ui BookletViewer::Ui::from(const platform::Controls& controls) {
-    Ui ui{
-        .tabs = {controls.require<PictureBox>("Picture1"), controls.require<PictureBox>("Picture2"),
-                 controls.require<PictureBox>("Picture3"), controls.require<PictureBox>("Picture4"),
-                 controls.require<PictureBox>("Picture5")},
-        .MovUp = controls.require<PictureBox>("MovUp"),
-        .MovDown = controls.require<PictureBox>("MovDown"),
-        .picFind = controls.require<PictureBox>("picFind"),
-        .Pictures = controls.require<PictureBox>("Pictures")};
-    ui.Pic[0] = controls.require<PictureBox>("Pic", 0);
+    using C = assets::BookFormControl;
+    Ui ui{.MovUp = controls.require<PictureBox>(C::MovUp),
+          .MovDown = controls.require<PictureBox>(C::MovDown),
+          .picFind = controls.require<PictureBox>(C::picFind),
+          .Pictures = controls.require<PictureBox>(C::Pictures)};
+    for (std::size_t i = 0; i < assets::Sections.size(); ++i)
+        ui.tabs[i] = controls.require<PictureBox>(assets::Sections[i].tab);
+    ui.Pic[0] = controls.require<PictureBox>(C::Pic, 0);
     return ui;
 }
 
 // Every tab starts in its normal look: no section is open.
-BookletViewer::BookletViewer(QWidget* window, platform::Controls& controls)
-    : window_(window), controls_(controls), ui_(Ui::from(controls)) {
-    tab(1)->setPicture(OptList().picture(1));
-    tab(2)->setPicture(OptList().picture(3));
-    tab(3)->setPicture(OptList().picture(5));
+BookletViewer::BookletViewer(QWidget* window, const platform::Controls& controls)
+    : window_(window), ui_(Ui::from(controls)) {
+    for (int t = 1; t < assets::KeyboardTab; ++t)
+        tab(t)->setPicture(OptList().picture(assets::SectionOfTab(t).normal));
     connectTabs();
     connectArrows();
 }
@@ -59,10 +68,9 @@ BookletViewer::~BookletViewer() = default;
 
 void BookletViewer::connectTabs() {
     connect(tab(1), &PictureBox::clicked, this, &BookletViewer::openFirstSection);
-    connect(tab(2), &PictureBox::clicked, this, [this] { openSingleSection(tab(2), 4, 8, true); });
-    connect(tab(3), &PictureBox::clicked, this, [this] { openSingleSection(tab(3), 6, 9, false); });
-    connect(tab(4), &PictureBox::clicked, this, [this] { openSingleSection(tab(4), 8, 10, true); });
-    connect(tab(5), &PictureBox::clicked, this, &BookletViewer::showKeyboard);
+    for (int t = 2; t < assets::KeyboardTab; ++t)
+        connect(tab(t), &PictureBox::clicked, this, [this, t] { openSingleSection(t); });
+    connect(tab(assets::KeyboardTab), &PictureBox::clicked, this, &BookletViewer::showKeyboard);
 }
 
 void BookletViewer::connectArrows() {
@@ -137,11 +145,11 @@ bool BookletViewer::sectionShown() const {
 }
 
 // Every tab comes here.
-void BookletViewer::Selection(PictureBox* mPic, int mIndex) {
+void BookletViewer::Selection(int t) {
     emit sectionOpened();
-    for (int t = 1; t <= 5; ++t)
-        tab(t)->setPicture(OptList().picture(2 * t - 1));
-    mPic->setPicture(OptList().picture(mIndex));
+    for (int other = 1; other <= static_cast<int>(assets::Sections.size()); ++other)
+        tab(other)->setPicture(OptList().picture(assets::SectionOfTab(other).normal));
+    tab(t)->setPicture(OptList().picture(assets::SectionOfTab(t).selected));
 }
 
 // Hides the pages, stopping at the first page box that does not exist yet;
@@ -163,8 +171,9 @@ void BookletViewer::MovPage(bool StartN) {
 // The seven pages stand one below the other from the top, whatever
 // scrolling came before.
 void BookletViewer::openFirstSection() {
+    const assets::Section& section = assets::SectionOfTab(1);
     pageCount_ = FirstSectionPages;
-    Selection(tab(1), 2);
+    Selection(1);
     ui_.picFind->hide();
     PictureBox* first = page(0);
     first->show();
@@ -175,38 +184,37 @@ void BookletViewer::openFirstSection() {
             p = first->cloneHidden();
             p->installEventFilter(this);
             ui_.Pic[static_cast<std::size_t>(i)] = p;
-            controls_.add("Pic", i, p);
         }
         if (i >= 1) {
             const PictureBox* above = page(i - 1);
             platform::setTop(p, platform::Top(above) + platform::Height(above));
         }
         p->show();
-        if (!givePage(p, i + 1))
+        if (!givePage(p, section.firstPage + i))
             return;
     }
-    ui_.MovDown->show();
+    ui_.MovDown->setVisible(section.scrolls);
     ui_.MovUp->hide();
 }
 
-void BookletViewer::openSingleSection(PictureBox* tab, int highlighted, int pageNumber,
-                                      bool longPage) {
+void BookletViewer::openSingleSection(int t) {
+    const assets::Section& section = assets::SectionOfTab(t);
     pageCount_ = 1;
-    Selection(tab, highlighted);
+    Selection(t);
     Visibility();
     releaseHiddenPages();
     ui_.picFind->hide();
     PictureBox* first = page(0);
     first->show();
-    if (!givePage(first, pageNumber))
+    if (!givePage(first, section.firstPage))
         return;
     platform::setTop(first, Pixels{0});
-    ui_.MovDown->setVisible(longPage);
+    ui_.MovDown->setVisible(section.scrolls);
     ui_.MovUp->hide();
 }
 
 void BookletViewer::showKeyboard() {
-    Selection(tab(5), 10);
+    Selection(assets::KeyboardTab);
     Visibility();
     releaseHiddenPages();
     ui_.picFind->show();

@@ -3,6 +3,7 @@
 // tab opens the keyboard panel instead of a section.
 #pragma once
 
+#include "assets/sections.h"
 #include "platform/clocks.h"
 #include "platform/pictures.h"
 #include "platform/reentry.h"
@@ -19,8 +20,9 @@ class AllPics;
 class BookletViewer : public QObject {
     Q_OBJECT
 public:
-    // Takes its controls from the window's, and adds the pages it makes to them.
-    BookletViewer(QWidget* window, platform::Controls& controls);
+    // Takes its controls from the window's; the pages beyond the first it
+    // makes itself.
+    BookletViewer(QWidget* window, const platform::Controls& controls);
     ~BookletViewer() override;
 
     // Opens the keyboard panel, as a click on its tab does.
@@ -36,6 +38,10 @@ public:
     // Page boxes of the section opened last; 0 before any section was opened.
     int PageCount() const { return pageCount_; }
     bool ScrollUp() const { return scrollUp_; }
+    // Page box i (0..6) of the open section, or null where it was not made yet.
+    platform::PictureBox* page(int i) const {
+        return i >= 0 && i < FirstSectionPages ? ui_.Pic[static_cast<std::size_t>(i)] : nullptr;
+    }
 
 signals:
     // A tab was clicked.
@@ -48,7 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr int FirstSectionPages = 7;
+    static constexpr int FirstSectionPages = assets::Sections[0].pages;
 
     struct Ui {
         static Ui from(const platform::Controls& controls);
@@ -62,14 +68,15 @@ private:
     };
 
     platform::PictureBox* tab(int t) const { return ui_.tabs[static_cast<std::size_t>(t - 1)]; }
-    platform::PictureBox* page(int i) const { return ui_.Pic[static_cast<std::size_t>(i)]; }
     void connectTabs();
     void connectArrows();
-    void Selection(platform::PictureBox* mPic, int mIndex);
+    // Shows tab t (1..5) selected and every other tab in its normal look.
+    void Selection(int t);
     void Visibility();
     void MovPage(bool StartN);
     void openFirstSection();
-    void openSingleSection(platform::PictureBox* tab, int highlighted, int page, bool longPage);
+    // Tabs 2 to 4: a section of a single page.
+    void openSingleSection(int t);
     void releaseHiddenPages();
     void Timer1Timer();
     bool step(bool up);
@@ -81,7 +88,6 @@ private:
     AllPics& allPics();
 
     QWidget* window_;
-    platform::Controls& controls_;
     Ui ui_;
     platform::IntervalTimer timer1_;
     std::unique_ptr<AllPics> allPics_;

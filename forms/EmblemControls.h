@@ -10,9 +10,9 @@ namespace tt::forms {
 
 struct EmblemControls {
     static EmblemControls from(const platform::Controls& controls) {
-        return {.Picture1 = controls.require<platform::PictureBox>("Picture1"),
-                .AllahImg = controls.require<platform::PictureBox>("AllahImg"),
-                .Label1 = controls.require<QLabel>("Label1")};
+        return {.Picture1 = controls.require<platform::PictureBox>(assets::EmblemControl::Picture1),
+                .AllahImg = controls.require<platform::PictureBox>(assets::EmblemControl::AllahImg),
+                .Label1 = controls.require<QLabel>(assets::EmblemControl::Label1)};
     }
     platform::PictureBox* Picture1 = nullptr;
     platform::PictureBox* AllahImg = nullptr;

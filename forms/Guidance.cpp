@@ -7,14 +7,11 @@
 
 namespace tt::forms {
 
-void markClickable(QWidget* window, const platform::Controls& controls,
-                   std::string_view windowName) {
+void markClickable(QWidget* window, const platform::Controls& controls, assets::WindowId id) {
     for (const assets::ControlTip& entry : assets::ClickableControls()) {
-        if (entry.window != windowName)
+        if (entry.window != id)
             continue;
-        QWidget* target = entry.control.empty() ? window : controls.find(entry.control);
-        if (!target)
-            continue;
+        QWidget* target = entry.control ? controls.require<QWidget>(*entry.control) : window;
         target->setCursor(Qt::PointingHandCursor);
         if (!entry.tip.empty())
             target->setToolTip(
@@ -84,7 +81,7 @@ QString bilingual(const QString& urduThenEnglish, int urduPoints, int englishPoi
 
 QLabel* makeValueLabel(QWidget* parent) {
     for (const assets::ControlDesign& d : assets::ResultsFormDesign().controls) {
-        if (d.name == "CodeL")
+        if (d.id == assets::Id(assets::ResultsFormControl::CodeL))
             return platform::makeLabel(parent, d);
     }
     return new QLabel(parent);

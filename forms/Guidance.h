@@ -10,8 +10,8 @@
 namespace tt::forms {
 
 // The window's controls that act on a click, from assets/guidance.h.
-void markClickable(QWidget* window, const platform::Controls& controls,
-                   std::string_view windowName);
+// A control the texts name but the window lacks ends the program at once.
+void markClickable(QWidget* window, const platform::Controls& controls, assets::WindowId id);
 
 // The tooltip of a results picture showing Name number n (1..146): what the
 // Name means in Urdu, then its transliteration and its meaning in English.

@@ -14,21 +14,24 @@ namespace tt::forms {
 using assets::Pixels;
 using platform::PictureBox;
 namespace design = assets::bookform;
+using C = assets::BookFormControl;
 
 NameStrip::Ui NameStrip::Ui::from(const platform::Controls& controls) {
-    Ui ui{.picFind = controls.require<PictureBox>("picFind"),
-          .picName = controls.require<PictureBox>("picName"),
-          .AapKaNaam = controls.require<PictureBox>("AapKaNaam"),
-          .MovLeft = controls.require<PictureBox>("MovLeft"),
-          .MovRight = controls.require<PictureBox>("MovRight"),
-          .FindBtn = controls.require<PictureBox>("FindBtn"),
-          .FindBtnP = controls.require<PictureBox>("FindBtnP")};
+    Ui ui{.picFind = controls.require<PictureBox>(C::picFind),
+          .picName = controls.require<PictureBox>(C::picName),
+          .AapKaNaam = controls.require<PictureBox>(C::AapKaNaam),
+          .MovLeft = controls.require<PictureBox>(C::MovLeft),
+          .MovRight = controls.require<PictureBox>(C::MovRight),
+          .FindBtn = controls.require<PictureBox>(C::FindBtn),
+          .FindBtnP = controls.require<PictureBox>(C::FindBtnP)};
     for (int k = 0; k < LetterTotal; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        ui.Digits[i] = controls.require<PictureBox>("Digits", k);
-        ui.mTips[i] = controls.box("mTips", k);
+        ui.Digits[i] = controls.require<PictureBox>(C::Digits, k);
+        // Only a key that also stands for an Urdu letter has a tip to show it.
+        if (!Letters()[i].urdu.empty())
+            ui.mTips[i] = controls.require<PictureBox>(C::mTips, k);
     }
-    ui.nDigits[0] = controls.require<PictureBox>("nDigits", 0);
+    ui.nDigits[0] = controls.require<PictureBox>(C::nDigits, 0);
     return ui;
 }
 
@@ -49,7 +52,7 @@ void NameStrip::makeSlots(platform::Controls& controls) {
         copy->stackUnder(slot(i - 1));
         copy->setKeepsDrawing(true);
         ui_.nDigits[static_cast<std::size_t>(i)] = copy;
-        controls.add("nDigits", i, copy);
+        controls.add(assets::Id(C::nDigits), i, copy);
         platform::Move(copy, platform::Left(slot(i - 1)) - design::SlotSpacing, Pixels{0});
         copy->show();
     }

@@ -20,16 +20,16 @@ constexpr double ValuePoints = 9.75;
 } // namespace
 
 NoAl::Ui NoAl::Ui::from(const platform::Controls& controls) {
-    return {.Picture1 = controls.require<platform::PictureBox>("Picture1"),
-            .Picture2 = controls.require<platform::PictureBox>("Picture2")};
+    return {.Picture1 = controls.require<platform::PictureBox>(assets::NoAlControl::Picture1),
+            .Picture2 = controls.require<platform::PictureBox>(assets::NoAlControl::Picture2)};
 }
 
 NoAl::NoAl() {
     setupWindow(this, assets::NoAlDesign());
     const platform::Controls controls = platform::buildControls(this, assets::NoAlDesign());
     ui_ = Ui::from(controls);
-    describeControls(this, controls, assets::NoAlDesign().name);
-    markClickable(this, controls, assets::NoAlDesign().name);
+    describeControls(this, controls, assets::NoAlDesign().window);
+    markClickable(this, controls, assets::NoAlDesign().window);
     // The value is part of the notice: a click on it dismisses the notice too.
     value_ = new QLabel(Picture1());
     value_->setFont(platform::labelFont(ValuePoints, true));

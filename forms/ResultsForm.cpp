@@ -37,16 +37,24 @@ template <class T> T* rowControl(const std::vector<T*>& array, int i) {
     return i >= 0 && i < std::ssize(array) ? array[static_cast<std::size_t>(i)] : nullptr;
 }
 
+// The 146 Name pictures: picture n is Name n.
+const platform::ImageList& AllPic() {
+    static const platform::ImageList list("AllPic");
+    return list;
+}
+
 } // namespace
 
 ResultsForm::Ui ResultsForm::Ui::from(const platform::Controls& controls) {
     using platform::PictureBox;
-    return {.CodeL = controls.require<QLabel>("CodeL"),
-            .BPic = controls.require<PictureBox>("BPic"),
-            .Hpic = controls.require<PictureBox>("Hpic"),
-            .IndxL = {nullptr, controls.require<QLabel>("IndxL", 1)},
-            .NamePic = {nullptr, controls.require<PictureBox>("NamePic", 1)},
-            .NamePic1 = {nullptr, controls.require<PictureBox>("NamePic1", 1)}};
+    return {
+        .CodeL = controls.require<QLabel>(assets::ResultsFormControl::CodeL),
+        .BPic = controls.require<PictureBox>(assets::ResultsFormControl::BPic),
+        .Hpic = controls.require<PictureBox>(assets::ResultsFormControl::Hpic),
+        .IndxL = {nullptr, controls.require<QLabel>(assets::ResultsFormControl::IndxL, 1)},
+        .NamePic = {nullptr, controls.require<PictureBox>(assets::ResultsFormControl::NamePic, 1)},
+        .NamePic1 = {nullptr,
+                     controls.require<PictureBox>(assets::ResultsFormControl::NamePic1, 1)}};
 }
 
 ResultsForm::ResultsForm(const std::vector<Match>& matches) {
@@ -154,7 +162,7 @@ void ResultsForm::LoadRow(int i, const Match& match) {
 ResultsForm::NamePicture ResultsForm::TakeName(int k) {
     if (k < 1 || k > NameTotal)
         return lastName_;
-    const QPixmap name = platform::ImageList("AllPic").picture(k);
+    const QPixmap name = AllPic().picture(k);
     if (!name.isNull())
         lastName_ = {k, name};
     return lastName_;

@@ -12,8 +12,8 @@ frmAbout::frmAbout() {
     const auto& design = assets::frmAboutDesign();
     platform::setupWindow(this, design);
     setWindowIcon(QIcon(platform::Picture("frmAboutIcon")));
-    describeControls(this, platform::Controls{}, design.name);
-    markClickable(this, platform::Controls{}, design.name);
+    describeControls(this, platform::Controls{}, design.window);
+    markClickable(this, platform::Controls{}, design.window);
     // It is shown without an owner: the screen stands in for one.
     platform::placeWindow(this, design, nullptr);
     connect(this, &PictureBox::clicked, this, &frmAbout::Form_Click);

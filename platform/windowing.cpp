@@ -22,16 +22,17 @@ namespace tt::platform {
 using assets::ControlDesign;
 using assets::WindowDesign;
 
-void Controls::add(std::string_view name, int index, QWidget* control) {
-    controls_[{std::string(name), index}] = control;
+void Controls::add(assets::ControlId id, int index, QWidget* control) {
+    controls_[{id, index}] = control;
 }
 
-QWidget* Controls::find(std::string_view name, int index) const {
-    auto it = controls_.find(std::pair<std::string, int>(std::string(name), index));
+QWidget* Controls::find(assets::ControlId id, int index) const {
+    auto it = controls_.find({id, index});
     return it == controls_.end() ? nullptr : it->second;
 }
 
-void Controls::missing(std::string_view name, int index) {
+void Controls::missing(assets::ControlId id, int index) {
+    const std::string_view name = assets::NameOf(id);
     const std::string control =
         index < 0 ? std::string(name) : std::string(name) + "(" + std::to_string(index) + ")";
     qFatal("The window's design has no control %s of the kind the window needs", control.c_str());
@@ -187,13 +188,13 @@ Controls buildControls(QWidget* window, const WindowDesign& design) {
         QWidget* w = d.kind == assets::ControlKind::Label
                          ? static_cast<QWidget*>(makeLabel(nullptr, d))
                          : makeBox(d);
-        controls.add(d.name, d.index, w);
+        controls.add(d.id, d.index, w);
         made.push_back(w);
     }
     // Parent the bottom-most first, so each later sibling stacks above it.
     for (std::size_t i = design.controls.size(); i-- > 0;) {
         const ControlDesign& d = design.controls[i];
-        QWidget* container = d.container.empty() ? window : controls.find(d.container);
+        QWidget* container = d.container ? controls.find(*d.container) : window;
         QWidget* w = made[i];
         w->setParent(container);
         // A box that fits its picture takes the picture's size when given it.

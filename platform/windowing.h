@@ -8,38 +8,43 @@
 
 #include <QLabel>
 #include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace tt::platform {
 
-// The controls of one window by design name and array index (-1: no array).
+// The controls of one window by typed id and array index (-1: no array).
 class Controls {
 public:
-    void add(std::string_view name, int index, QWidget* control);
-    QWidget* find(std::string_view name, int index = -1) const;
-    template <class T> T* get(std::string_view name, int index = -1) const {
-        return qobject_cast<T*>(find(name, index));
+    void add(assets::ControlId id, int index, QWidget* control);
+    QWidget* find(assets::ControlId id, int index = -1) const;
+    template <class T> T* get(assets::ControlId id, int index = -1) const {
+        return qobject_cast<T*>(find(id, index));
     }
-    PictureBox* box(std::string_view name, int index = -1) const {
-        return get<PictureBox>(name, index);
+    template <class E, std::enable_if_t<assets::IsControlEnum<E>, int> = 0>
+    PictureBox* box(E control, int index = -1) const {
+        return get<PictureBox>(assets::Id(control), index);
     }
 
-    // The control a window cannot do without: a name missing from the design,
-    // or a control of another kind, ends the program at once with the name,
-    // instead of a null pointer in some handler later.
-    template <class T> T* require(std::string_view name, int index = -1) const {
-        T* control = get<T>(name, index);
+    // The control a window cannot do without: an id missing from the design
+    // (another window's, or an element beyond the array), or a control of
+    // another kind, ends the program at once with the name, instead of a
+    // null pointer in some handler later.
+    template <class T> T* require(assets::ControlId id, int index = -1) const {
+        T* control = get<T>(id, index);
         if (!control)
-            missing(name, index);
+            missing(id, index);
         return control;
+    }
+    template <class T, class E, std::enable_if_t<assets::IsControlEnum<E>, int> = 0>
+    T* require(E control, int index = -1) const {
+        return require<T>(assets::Id(control), index);
     }
 
 private:
-    [[noreturn]] static void missing(std::string_view name, int index);
+    [[noreturn]] static void missing(assets::ControlId id, int index);
 
-    std::map<std::pair<std::string, int>, QWidget*, std::less<>> controls_;
+    std::map<std::pair<assets::ControlId, int>, QWidget*> controls_;
 };
 
 // Gives a window its design's border, caption, taskbar button, client size,

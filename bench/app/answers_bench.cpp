@@ -20,6 +20,8 @@
 #include <chrono>
 #include <memory>
 
+using C = tt::assets::BookFormControl;
+
 namespace {
 
 using tt::forms::BookForm;
@@ -41,25 +43,25 @@ void click(QWidget* w) {
 std::unique_ptr<BookForm> openKeyboard() {
     auto form = std::make_unique<BookForm>();
     form->show();
-    click(form->controls().box("Picture5"));
+    click(form->controls().box(C::Picture5));
     QApplication::processEvents();
     return form;
 }
 
 PictureBox* key(const BookForm& form, int k) {
-    return form.controls().box("Digits", k);
+    return form.controls().box(C::Digits, k);
 }
 
 // The strip is the panel the slots stand in.
 QWidget* strip(const BookForm& form) {
-    return form.controls().box("nDigits", 0)->parentWidget();
+    return form.controls().box(C::nDigits, 0)->parentWidget();
 }
 
 // The newest letter stands at the left end of the view; with the quiet
 // services' yes, a click on it deletes it.
 void emptyStrip(BookForm& form) {
     while (form.composedName().LetterCount() > 0) {
-        click(form.controls().box("nDigits", form.composedName().LetterCount() - 1));
+        click(form.controls().box(C::nDigits, form.composedName().LetterCount() - 1));
         QApplication::processEvents();
     }
 }
@@ -89,7 +91,7 @@ std::unique_ptr<BookForm> composeSixtySix() {
 
 // Times the release only: the press merely shows the pressed button.
 double findUntilResultsPainted(BookForm& form) {
-    PictureBox* find = form.controls().box("FindBtn");
+    PictureBox* find = form.controls().box(C::FindBtn);
     const QPoint middle = find->rect().center();
     QTest::mousePress(find, Qt::LeftButton, {}, middle);
     const auto start = Clock::now();

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+using C = tt::assets::BookFormControl;
+
 namespace {
 
 using tt::forms::BookForm;
@@ -76,19 +78,17 @@ const char* onOff(bool running) {
 
 // Every section, the keyboard, both notices and a results window of seven rows.
 void openEveryWindow(BookForm& main) {
-    const auto box = [&](const char* name, int index = -1) {
-        return main.controls().box(name, index);
-    };
-    for (const char* tab : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"})
+    const auto box = [&](C name, int index = -1) { return main.controls().box(name, index); };
+    for (C tab : {C::Picture1, C::Picture2, C::Picture3, C::Picture4, C::Picture5})
         click(box(tab));
-    click(box("FindBtn"));
+    click(box(C::FindBtn));
     click(main.noticeWindow()->Picture2());
-    click(box("Digits", 0));
-    click(box("FindBtn"));
+    click(box(C::Digits, 0));
+    click(box(C::FindBtn));
     click(main.noticeWindow()->Picture1());
     for (int k : {11, 11, 4})
-        click(box("Digits", k));
-    click(box("FindBtn"));
+        click(box(C::Digits, k));
+    click(box(C::FindBtn));
 }
 
 } // namespace
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     std::printf("  Timer1 %s, Timer2 %s\n", onOff(main->Timer1().running()),
                 onOff(main->Timer2().running()));
 
-    click(main->controls().box("About"));
+    click(main->controls().box(C::About));
     click(startup.aboutProgrammer());
     click(startup.aboutBox()->Picture1());
     std::printf("About box %s, About Programmer %s\n",

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using C = tt::assets::BookFormControl;
+
 namespace {
 
 // Says Yes to every question; nothing leaves the process.
@@ -66,17 +68,17 @@ TEST(DeletionInput, AKeyClickDuringTheStripsRepaintWaitsUntilTheDeletionIsDone) 
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const tt::platform::Controls& c = form.controls();
-    QTest::mouseClick(c.box("Picture5"), Qt::LeftButton);
+    QTest::mouseClick(c.box(C::Picture5), Qt::LeftButton);
     for (int k : {3, 9, 20, 5, 14})
-        QTest::mouseClick(c.box("Digits", k), Qt::LeftButton);
+        QTest::mouseClick(c.box(C::Digits, k), Qt::LeftButton);
     ASSERT_EQ(form.composedName().LetterCount(), 5);
 
-    QWidget* key = c.box("Digits", 7);
+    QWidget* key = c.box(C::Digits, 7);
     DuringDeletion watch(form, key->mapToGlobal(key->rect().center()));
     for (int s = 0; s < 5; ++s)
-        c.box("nDigits", s)->installEventFilter(&watch);
+        c.box(C::nDigits, s)->installEventFilter(&watch);
     watch.running = true;
-    QTest::mouseClick(c.box("nDigits", 0), Qt::LeftButton); // the first letter
+    QTest::mouseClick(c.box(C::nDigits, 0), Qt::LeftButton); // the first letter
     watch.running = false;
 
     ASSERT_TRUE(watch.clickSent) << "the strip never repainted during the deletion";

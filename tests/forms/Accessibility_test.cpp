@@ -106,7 +106,7 @@ TEST_P(Keys, SpeakTheLettersNameValueAndWhatItDoes) {
     else
         EXPECT_FALSE(description.contains("also")) << description.toStdString();
     // The Urdu letters spoken are exactly those the hover tips show.
-    EXPECT_EQ(box("mTips", k) != nullptr, urdu != UrduOnKey.end());
+    EXPECT_EQ(box(C::mTips, k) != nullptr, urdu != UrduOnKey.end());
     EXPECT_EQ(roleOf(key(k)), QAccessible::Button);
 }
 
@@ -180,7 +180,7 @@ TEST_F(Reader, EveryPlaceOfAFullNameSpeaksItsLetter) {
 // ------------------------------------------------------------------- tabs
 
 struct Tab {
-    const char* control;
+    C control;
     const char* english;
     const char* urdu;
 };
@@ -202,23 +202,23 @@ TEST_P(Tabs, SpeakTheirSectionInEnglishAndUrdu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, Tabs,
-    testing::Values(Tab{"Picture1", "Research on the Greatest Name", "تحقیقِ اسمِ اعظم"},
-                    Tab{"Picture2", "Collection of the Greatest Name", "مجموعۂ اسمِ اعظم"},
-                    Tab{"Picture3", "What is the Greatest Name?", "اسمِ اعظم کیا ہے؟"},
-                    Tab{"Picture4", "The modern theory of the Greatest Name",
+    testing::Values(Tab{C::Picture1, "Research on the Greatest Name", "تحقیقِ اسمِ اعظم"},
+                    Tab{C::Picture2, "Collection of the Greatest Name", "مجموعۂ اسمِ اعظم"},
+                    Tab{C::Picture3, "What is the Greatest Name?", "اسمِ اعظم کیا ہے؟"},
+                    Tab{C::Picture4, "The modern theory of the Greatest Name",
                         "اسمِ اعظم کا جدید نظریہ"},
-                    Tab{"Picture5", "Torvane Tallimar", "تروانے تلیمار"}));
+                    Tab{C::Picture5, "Torvane Tallimar", "تروانے تلیمار"}));
 
 TEST_F(Reader, TheKeyboardTabPressedByItsActionOpensTheKeyboard) {
-    ASSERT_FALSE(box("picFind")->isVisible());
-    pressByReader(box("Picture5"));
-    EXPECT_TRUE(box("picFind")->isVisible());
+    ASSERT_FALSE(box(C::picFind)->isVisible());
+    pressByReader(box(C::Picture5));
+    EXPECT_TRUE(box(C::picFind)->isVisible());
 }
 
 // --------------------------------------------------------- other buttons
 
 struct Button {
-    const char* control;
+    C control;
     const char* name;
     const char* description = nullptr; // checked where the purpose is pinned
 };
@@ -241,11 +241,11 @@ TEST_P(Buttons, SpeakTheirNameAndPurpose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, Buttons,
-    testing::Values(Button{"CrossBtn", "Close"}, Button{"MinBtn", "Minimise"},
-                    Button{"About", "About"}, Button{"MovUp", "Scroll up"},
-                    Button{"MovDown", "Scroll down"}, Button{"MovLeft", "Show later letters"},
-                    Button{"MovRight", "Show earlier letters"},
-                    Button{"FindBtn", "Find", "Find the Names of Allah for your name"}));
+    testing::Values(Button{C::CrossBtn, "Close"}, Button{C::MinBtn, "Minimise"},
+                    Button{C::About, "About"}, Button{C::MovUp, "Scroll up"},
+                    Button{C::MovDown, "Scroll down"}, Button{C::MovLeft, "Show later letters"},
+                    Button{C::MovRight, "Show earlier letters"},
+                    Button{C::FindBtn, "Find", "Find the Names of Allah for your name"}));
 
 TEST_F(Reader, TheCloseButtonPressedByItsActionEndsTheProgram) {
     pressByReader(byName("Close"));
@@ -265,11 +265,11 @@ TEST_F(Reader, TheStripArrowsShowTheLettersTheirNamesPromise) {
 }
 
 TEST_F(Reader, PicturesNobodyActsOnAreGraphicsAndTheWindowAWindow) {
-    for (const char* picture : {"AapKaNaam", "Pictures"})
+    for (C picture : {C::AapKaNaam, C::Pictures})
         EXPECT_EQ(roleOf(box(picture)), QAccessible::Graphic) << picture;
-    EXPECT_EQ(roleOf(box("mTips", 1)), QAccessible::Graphic);
+    EXPECT_EQ(roleOf(box(C::mTips, 1)), QAccessible::Graphic);
     EXPECT_EQ(roleOf(form.get()), QAccessible::Window);
-    QAccessibleInterface* tip = reader(box("mTips", 1));
+    QAccessibleInterface* tip = reader(box(C::mTips, 1));
     ASSERT_NE(tip, nullptr);
     ASSERT_NE(tip->actionInterface(), nullptr);
     EXPECT_FALSE(
@@ -347,12 +347,12 @@ INSTANTIATE_TEST_SUITE_P(Searches, Results,
 TEST_F(Reader, ANewSearchRenamesTheRowsItReuses) {
     openKeyboard();
     type({0, 11, 11, 4});
-    pressByReader(box("FindBtn"));
+    pressByReader(box(C::FindBtn));
     fake.answers = {true, true, true, true};
     for (int i = 0; i < 4; ++i)
         click(slot(0));
     type({19, 9, 12, 13});
-    pressByReader(box("FindBtn"));
+    pressByReader(box(C::FindBtn));
     const auto rows = rowsOf(form->nameSearch());
     ASSERT_FALSE(rows.empty());
     const tt::DivineName& first = tt::Names()[static_cast<std::size_t>(rows[0][0] - 1)];
@@ -363,7 +363,7 @@ TEST_F(Reader, ANewSearchRenamesTheRowsItReuses) {
 
 struct Notice {
     std::vector<int> keys;
-    const char* control;
+    tt::assets::NoAlControl control;
     const char* english;
     const char* urdu;
 };
@@ -379,11 +379,11 @@ TEST_P(Notices, SpeakTheirMessageInEnglishAndUrdu) {
     openKeyboard();
     for (int k : n.keys)
         click(key(k));
-    pressByReader(box("FindBtn"));
+    pressByReader(box(C::FindBtn));
     tt::forms::NoAl* notice = form->noticeWindow();
     ASSERT_NE(notice, nullptr);
     PictureBox* message =
-        QByteArray(n.control) == "Picture1" ? notice->Picture1() : notice->Picture2();
+        n.control == tt::assets::NoAlControl::Picture1 ? notice->Picture1() : notice->Picture2();
     const QString name = nameOf(message);
     EXPECT_TRUE(name.contains(QString::fromUtf8(n.english))) << name.toStdString();
     EXPECT_TRUE(name.contains(QString::fromUtf8(n.urdu))) << name.toStdString();
@@ -393,9 +393,10 @@ TEST_P(Notices, SpeakTheirMessageInEnglishAndUrdu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Notices,
-    testing::Values(Notice{{}, "Picture2", "choose the letters", "حروف منتخب کریں"},
-                    // Value 1: no Name has it.
-                    Notice{{0}, "Picture1", "not found", "نہیں ملا"}));
+    testing::Values(
+        Notice{{}, tt::assets::NoAlControl::Picture2, "choose the letters", "حروف منتخب کریں"},
+        // Value 1: no Name has it.
+        Notice{{0}, tt::assets::NoAlControl::Picture1, "not found", "نہیں ملا"}));
 
 // ------------------------------------------------------------- About windows
 

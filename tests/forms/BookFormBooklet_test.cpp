@@ -26,13 +26,12 @@ protected:
     // One interval of the scroll timer.
     void tick() { time.advance(ScrollInterval); }
 
-    PictureBox* page(int i) const { return box("Pic", i); }
     static int pageHeight(int n) { return list("Pics", n).height(); }
 
     // Ticks the scroll timer while the arrow is held, until the arrow hides
     // itself; returns the number of ticks that moved the pages.
     // Ticks that come after the arrow hid itself, before its release, change nothing.
-    int holdUntilHidden(const char* arrow, int extraTicks = 0) {
+    int holdUntilHidden(C arrow, int extraTicks = 0) {
         PictureBox* a = box(arrow);
         QTest::mousePress(a, Qt::LeftButton);
         EXPECT_TRUE(form->Timer1().running());
@@ -52,7 +51,7 @@ protected:
         EXPECT_FALSE(form->Timer1().running());
         return moves;
     }
-    void ticks(const char* arrow, int count) {
+    void ticks(C arrow, int count) {
         QTest::mousePress(box(arrow), Qt::LeftButton);
         for (int i = 0; i < count; ++i)
             tick();
@@ -68,10 +67,10 @@ protected:
             top += pageHeight(i + 1);
         }
     }
-    void expectHighlighted(const char* tab) const {
-        const char* tabs[] = {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"};
+    void expectHighlighted(C tab) const {
+        const C tabs[] = {C::Picture1, C::Picture2, C::Picture3, C::Picture4, C::Picture5};
         for (int t = 0; t < 5; ++t) {
-            const bool lit = std::string_view(tabs[t]) == tab;
+            const bool lit = tabs[t] == tab;
             EXPECT_TRUE(box(tabs[t])->shows(list("OptList", 2 * t + 1 + lit))) << tabs[t];
         }
     }
@@ -80,37 +79,37 @@ protected:
 
 TEST_F(Booklet, FirstSectionStacksItsSevenPagesFromTheTop) {
     ASSERT_EQ(page(1), nullptr);
-    click(box("Picture1"));
+    click(box(C::Picture1));
     EXPECT_EQ(form->PageCount(), 7);
-    expectHighlighted("Picture1");
+    expectHighlighted(C::Picture1);
     expectFirstSectionStacked(0);
     EXPECT_EQ(page(1)->y(), 393);
     EXPECT_EQ(page(2)->y(), 755);
     EXPECT_EQ(page(7), nullptr);
-    EXPECT_TRUE(box("MovDown")->isVisible());
-    EXPECT_FALSE(box("MovUp")->isVisible());
-    EXPECT_FALSE(box("picFind")->isVisible());
+    EXPECT_TRUE(box(C::MovDown)->isVisible());
+    EXPECT_FALSE(box(C::MovUp)->isVisible());
+    EXPECT_FALSE(box(C::picFind)->isVisible());
 }
 
 TEST_F(Booklet, ReopeningTheFirstSectionResetsItsPagesAndMakesNoNewOnes) {
-    click(box("Picture1"));
+    click(box(C::Picture1));
     PictureBox* made[7];
     for (int i = 0; i < 7; ++i)
         made[i] = page(i);
-    ticks("MovDown", 30);
+    ticks(C::MovDown, 30);
     ASSERT_LT(page(0)->y(), 0);
-    click(box("Picture1"));
-    click(box("Picture1"));
+    click(box(C::Picture1));
+    click(box(C::Picture1));
     expectFirstSectionStacked(0);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(page(i), made[i]) << i;
     EXPECT_EQ(page(7), nullptr);
-    EXPECT_TRUE(box("MovDown")->isVisible());
-    EXPECT_FALSE(box("MovUp")->isVisible());
+    EXPECT_TRUE(box(C::MovDown)->isVisible());
+    EXPECT_FALSE(box(C::MovUp)->isVisible());
 }
 
 struct SingleSection {
-    const char* tab;
+    C tab;
     int pagePicture;
     bool movDownShown;
 };
@@ -119,8 +118,8 @@ class SingleSections : public Booklet, public testing::WithParamInterface<Single
 
 TEST_P(SingleSections, ShowOnePageFromTheTopAndHideTheFirstSectionsPages) {
     const SingleSection& s = GetParam();
-    click(box("Picture1"));
-    ticks("MovDown", 12);
+    click(box(C::Picture1));
+    ticks(C::MovDown, 12);
     for (int twice = 0; twice < 2; ++twice) {
         click(box(s.tab));
         EXPECT_EQ(form->PageCount(), 1);
@@ -130,41 +129,41 @@ TEST_P(SingleSections, ShowOnePageFromTheTopAndHideTheFirstSectionsPages) {
         EXPECT_TRUE(page(0)->isVisible());
         for (int i = 1; i < 7; ++i)
             EXPECT_FALSE(page(i)->isVisible()) << i;
-        EXPECT_EQ(box("MovDown")->isVisible(), s.movDownShown);
-        EXPECT_FALSE(box("MovUp")->isVisible());
-        EXPECT_FALSE(box("picFind")->isVisible());
+        EXPECT_EQ(box(C::MovDown)->isVisible(), s.movDownShown);
+        EXPECT_FALSE(box(C::MovUp)->isVisible());
+        EXPECT_FALSE(box(C::picFind)->isVisible());
     }
-    click(box("Picture1"));
+    click(box(C::Picture1));
     expectFirstSectionStacked(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, SingleSections,
-                         testing::Values(SingleSection{"Picture2", 8, true},
-                                         SingleSection{"Picture3", 9, false},
-                                         SingleSection{"Picture4", 10, true}));
+                         testing::Values(SingleSection{C::Picture2, 8, true},
+                                         SingleSection{C::Picture3, 9, false},
+                                         SingleSection{C::Picture4, 10, true}));
 
 TEST_F(Booklet, SecondSectionScrollsToItsEndAndBack) {
-    click(box("Picture2"));
+    click(box(C::Picture2));
     const int height = pageHeight(8);
-    const int downMoves = holdUntilHidden("MovDown", 3);
+    const int downMoves = holdUntilHidden(C::MovDown, 3);
     EXPECT_EQ(page(0)->y() + height, 387);
     EXPECT_EQ(page(0)->y(), -20 * downMoves);
-    EXPECT_TRUE(box("MovUp")->isVisible());
+    EXPECT_TRUE(box(C::MovUp)->isVisible());
 
-    QTest::mousePress(box("MovUp"), Qt::RightButton);
+    QTest::mousePress(box(C::MovUp), Qt::RightButton);
     EXPECT_TRUE(form->ScrollUp());
     tick();
-    EXPECT_TRUE(box("MovDown")->isVisible());
-    QTest::mouseRelease(box("MovUp"), Qt::RightButton);
-    holdUntilHidden("MovUp");
+    EXPECT_TRUE(box(C::MovDown)->isVisible());
+    QTest::mouseRelease(box(C::MovUp), Qt::RightButton);
+    holdUntilHidden(C::MovUp);
     EXPECT_EQ(page(0)->y(), 0);
-    EXPECT_TRUE(box("MovDown")->isVisible());
+    EXPECT_TRUE(box(C::MovDown)->isVisible());
 }
 
 TEST_F(Booklet, ThirdSectionFitsAndDoesNotScroll) {
-    click(box("Picture3"));
-    EXPECT_FALSE(box("MovDown")->isVisible());
-    EXPECT_FALSE(box("MovUp")->isVisible());
+    click(box(C::Picture3));
+    EXPECT_FALSE(box(C::MovDown)->isVisible());
+    EXPECT_FALSE(box(C::MovUp)->isVisible());
     EXPECT_EQ(pageHeight(9), ViewportHeight);
 }
 
@@ -175,10 +174,10 @@ struct Shuttle {
 class FirstSectionScrolling : public Booklet, public testing::WithParamInterface<Shuttle> {};
 
 TEST_P(FirstSectionScrolling, KeepsThePagesTouching) {
-    click(box("Picture1"));
-    ticks("MovDown", GetParam().down);
-    ticks("MovUp", GetParam().up);
-    ticks("MovDown", GetParam().up / 2);
+    click(box(C::Picture1));
+    ticks(C::MovDown, GetParam().down);
+    ticks(C::MovUp, GetParam().up);
+    ticks(C::MovDown, GetParam().up / 2);
     expectFirstSectionStacked(page(0)->y());
     EXPECT_LE(page(0)->y(), 0);
     EXPECT_EQ(page(0)->y() % 20, 0);
@@ -191,49 +190,49 @@ INSTANTIATE_TEST_SUITE_P(Shuttles, FirstSectionScrolling,
                                          Shuttle{200, 5}, Shuttle{200, 200}));
 
 TEST_F(Booklet, KeyboardTabBeforeAnySectionCreatesNoPages) {
-    click(box("Picture5"));
-    expectHighlighted("Picture5");
-    EXPECT_TRUE(box("picFind")->isVisible());
+    click(box(C::Picture5));
+    expectHighlighted(C::Picture5);
+    EXPECT_TRUE(box(C::picFind)->isVisible());
     EXPECT_FALSE(page(0)->isVisible());
     EXPECT_EQ(page(1), nullptr);
     EXPECT_EQ(form->PageCount(), 0);
-    EXPECT_FALSE(box("MovDown")->isVisible());
-    EXPECT_FALSE(box("MovUp")->isVisible());
+    EXPECT_FALSE(box(C::MovDown)->isVisible());
+    EXPECT_FALSE(box(C::MovUp)->isVisible());
 }
 
 TEST_F(Booklet, KeyboardTabKeepsTheArrowsAndTheNextSectionStartsAtTheTop) {
-    click(box("Picture4"));
-    ticks("MovDown", 4);
-    ASSERT_TRUE(box("MovUp")->isVisible());
-    click(box("Picture5"));
-    EXPECT_TRUE(box("picFind")->isVisible());
+    click(box(C::Picture4));
+    ticks(C::MovDown, 4);
+    ASSERT_TRUE(box(C::MovUp)->isVisible());
+    click(box(C::Picture5));
+    EXPECT_TRUE(box(C::picFind)->isVisible());
     EXPECT_FALSE(page(0)->isVisible());
-    EXPECT_TRUE(box("MovUp")->isVisible());
-    EXPECT_TRUE(box("MovDown")->isVisible());
+    EXPECT_TRUE(box(C::MovUp)->isVisible());
+    EXPECT_TRUE(box(C::MovDown)->isVisible());
     EXPECT_EQ(form->PageCount(), 1);
-    click(box("Picture4"));
+    click(box(C::Picture4));
     EXPECT_EQ(page(0)->y(), 0);
-    EXPECT_FALSE(box("MovUp")->isVisible());
-    EXPECT_FALSE(box("picFind")->isVisible());
+    EXPECT_FALSE(box(C::MovUp)->isVisible());
+    EXPECT_FALSE(box(C::picFind)->isVisible());
 }
 
 // A click shorter than the first tick moves one step; a hold moves by its
 // ticks only, with no step more at the release.
 TEST_F(Booklet, AShortClickOnAnArrowMovesOneStep) {
-    click(box("Picture2"));
-    click(box("MovDown"));
+    click(box(C::Picture2));
+    click(box(C::MovDown));
     EXPECT_EQ(page(0)->y(), -20);
-    EXPECT_TRUE(box("MovUp")->isVisible());
-    click(box("MovDown"), Qt::RightButton);
+    EXPECT_TRUE(box(C::MovUp)->isVisible());
+    click(box(C::MovDown), Qt::RightButton);
     EXPECT_EQ(page(0)->y(), -40);
-    click(box("MovUp"));
-    click(box("MovUp"));
+    click(box(C::MovUp));
+    click(box(C::MovUp));
     EXPECT_EQ(page(0)->y(), 0);
-    EXPECT_TRUE(box("MovUp")->isVisible()) << "hidden only by a step at the stop";
-    click(box("MovUp"));
+    EXPECT_TRUE(box(C::MovUp)->isVisible()) << "hidden only by a step at the stop";
+    click(box(C::MovUp));
     EXPECT_EQ(page(0)->y(), 0);
-    EXPECT_FALSE(box("MovUp")->isVisible());
-    ticks("MovDown", 3);
+    EXPECT_FALSE(box(C::MovUp)->isVisible());
+    ticks(C::MovDown, 3);
     EXPECT_EQ(page(0)->y(), -60);
 }
 
@@ -241,17 +240,17 @@ TEST_F(Booklet, AShortClickOnAnArrowMovesOneStep) {
 // scroll; a tick that falls due among them is let go, and each tick moves
 // the pages one step.
 TEST_F(Booklet, ATickThatComesWhileATickRunsIsLetGo) {
-    click(box("Picture2"));
-    click(box("MovDown")); // the up arrow shows: ticks now let events run
+    click(box(C::Picture2));
+    click(box(C::MovDown)); // the up arrow shows: ticks now let events run
     ASSERT_EQ(page(0)->y(), -20);
-    QTest::mousePress(box("MovDown"), Qt::LeftButton);
+    QTest::mousePress(box(C::MovDown), Qt::LeftButton);
     int comeMeanwhile = 0;
     QTimer::singleShot(0, form.get(), [&] {
         ++comeMeanwhile;
         emit form->Timer1().tick();
     });
     tick();
-    QTest::mouseRelease(box("MovDown"), Qt::LeftButton);
+    QTest::mouseRelease(box(C::MovDown), Qt::LeftButton);
     EXPECT_EQ(comeMeanwhile, 1);
     EXPECT_EQ(page(0)->y(), -40);
     // Outside a tick the same tick moves the pages.
@@ -279,7 +278,7 @@ class WheelTurns : public Scrolling, public testing::WithParamInterface<Turn> {}
 
 // Three steps a notch; a touchpad's small deltas add up to steps.
 TEST_P(WheelTurns, MoveTheDesignsSteps) {
-    click(box("Picture2"));
+    click(box(C::Picture2));
     wheel(page(0), -120 * 4); // four notches down, to start from mid-page
     ASSERT_EQ(page(0)->y(), -240);
     for (int delta : GetParam().deltas)
@@ -295,10 +294,10 @@ INSTANTIATE_TEST_SUITE_P(Deltas, WheelTurns,
                                          Turn{{-30, 30}, -240}, Turn{{-30, 30, 30}, -220}));
 
 TEST_F(Scrolling, TheWheelOverTheViewportAndTheArrowsToo) {
-    click(box("Picture1"));
-    wheel(box("Pictures"), -120);
+    click(box(C::Picture1));
+    wheel(box(C::Pictures), -120);
     EXPECT_EQ(page(0)->y(), -60);
-    wheel(box("MovDown"), -120);
+    wheel(box(C::MovDown), -120);
     wheel(page(3), -120);
     EXPECT_EQ(page(0)->y(), -180);
     expectFirstSectionStacked(-180);
@@ -306,7 +305,7 @@ TEST_F(Scrolling, TheWheelOverTheViewportAndTheArrowsToo) {
 
 // The wheel and the keys stop where the held arrows stop.
 TEST_F(Scrolling, KeysMoveByStepsPagesAndToTheEnds) {
-    click(box("Picture2"));
+    click(box(C::Picture2));
     press(Qt::Key_Down);
     EXPECT_EQ(page(0)->y(), -20);
     press(Qt::Key_PageDown);
@@ -315,22 +314,22 @@ TEST_F(Scrolling, KeysMoveByStepsPagesAndToTheEnds) {
     EXPECT_EQ(page(0)->y(), -380);
     press(Qt::Key_End);
     EXPECT_EQ(page(0)->y() + pageHeight(8), 387);
-    EXPECT_FALSE(box("MovDown")->isVisible());
+    EXPECT_FALSE(box(C::MovDown)->isVisible());
     press(Qt::Key_PageDown);
     wheel(page(0), -120);
     EXPECT_EQ(page(0)->y() + pageHeight(8), 387);
     press(Qt::Key_PageUp);
     EXPECT_EQ(page(0)->y() + pageHeight(8), 387 + 380);
-    EXPECT_TRUE(box("MovDown")->isVisible());
+    EXPECT_TRUE(box(C::MovDown)->isVisible());
     press(Qt::Key_Home);
     EXPECT_EQ(page(0)->y(), 0);
-    EXPECT_FALSE(box("MovUp")->isVisible());
-    EXPECT_TRUE(box("MovDown")->isVisible());
+    EXPECT_FALSE(box(C::MovUp)->isVisible());
+    EXPECT_TRUE(box(C::MovDown)->isVisible());
 }
 
 TEST_F(Scrolling, EndStopsWhereHoldingTheArrowStops) {
-    click(box("Picture1"));
-    holdUntilHidden("MovDown");
+    click(box(C::Picture1));
+    holdUntilHidden(C::MovDown);
     const int heldTo = page(0)->y();
     press(Qt::Key_Home);
     expectFirstSectionStacked(0);
@@ -345,31 +344,31 @@ TEST_F(Scrolling, DoNothingWithoutAnOpenSection) {
     for (Qt::Key k : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End})
         press(k);
     EXPECT_EQ(page(0)->y(), 0);
-    click(box("Picture2"));
-    click(box("Picture5"));
+    click(box(C::Picture2));
+    click(box(C::Picture5));
     for (Qt::Key k : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End})
         press(k);
-    wheel(box("Pictures"), -120);
+    wheel(box(C::Pictures), -120);
     EXPECT_EQ(page(0)->y(), 0);
     EXPECT_EQ(form->composedName().LetterCount(), 0);
-    EXPECT_TRUE(box("picFind")->isVisible());
+    EXPECT_TRUE(box(C::picFind)->isVisible());
 }
 
 // A section that fits moves neither way.
 TEST_F(Scrolling, AFittingSectionStaysPut) {
-    click(box("Picture3"));
+    click(box(C::Picture3));
     for (Qt::Key k : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Up, Qt::Key_Home})
         press(k);
     wheel(page(0), -360);
     EXPECT_EQ(page(0)->y(), 0);
-    EXPECT_FALSE(box("MovDown")->isVisible());
-    EXPECT_FALSE(box("MovUp")->isVisible());
+    EXPECT_FALSE(box(C::MovDown)->isVisible());
+    EXPECT_FALSE(box(C::MovUp)->isVisible());
 }
 
 // A page picture that cannot be loaded ends the program with a message.
 struct BrokenPage {
     const char* id;
-    const char* tab;
+    C tab;
     tt::platform::PictureError kind;
     int page;
 };
@@ -399,7 +398,7 @@ TEST_P(BrokenPages, AreReportedOnceAndEndTheProgram) {
     EXPECT_TRUE(fake.tones.empty());
     // The pages after the broken one were not reached.
     if (b.page < 7) {
-        EXPECT_EQ(form.controls().box("Pic", b.page), nullptr);
+        EXPECT_EQ(form.page(b.page), nullptr);
     }
     // The close that follows the end opens no web page.
     form.close();
@@ -408,10 +407,10 @@ TEST_P(BrokenPages, AreReportedOnceAndEndTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, BrokenPages,
-    testing::Values(BrokenPage{"Pics/3", "Picture1", tt::platform::PictureError::Invalid, 3},
-                    BrokenPage{"Pics/3", "Picture1", tt::platform::PictureError::NotFound, 3},
-                    BrokenPage{"Pics/1", "Picture1", tt::platform::PictureError::Invalid, 1},
-                    BrokenPage{"Pics/10", "Picture4", tt::platform::PictureError::Invalid, 10},
-                    BrokenPage{"Pics/8", "Picture2", tt::platform::PictureError::NotFound, 8}));
+    testing::Values(BrokenPage{"Pics/3", C::Picture1, tt::platform::PictureError::Invalid, 3},
+                    BrokenPage{"Pics/3", C::Picture1, tt::platform::PictureError::NotFound, 3},
+                    BrokenPage{"Pics/1", C::Picture1, tt::platform::PictureError::Invalid, 1},
+                    BrokenPage{"Pics/10", C::Picture4, tt::platform::PictureError::Invalid, 10},
+                    BrokenPage{"Pics/8", C::Picture2, tt::platform::PictureError::NotFound, 8}));
 
 } // namespace

@@ -64,8 +64,8 @@ protected:
             click(key(k));
     }
     void releaseFind(QPoint at = QPoint(10, 10)) const {
-        QTest::mousePress(box("FindBtn"), Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseRelease(box("FindBtn"), Qt::LeftButton, {}, at);
+        QTest::mousePress(box(C::FindBtn), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(box(C::FindBtn), Qt::LeftButton, {}, at);
     }
 };
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Names, Composing,
 
 TEST_F(Keyboard, TheStripShowsTheNewestFourLettersInView) {
     typeKeys({1, 2, 3, 4, 5});
-    const QImage strip = seen(box("picName"));
+    const QImage strip = seen(box(C::picName));
     // Places in view from the left: newest letter first. Letters 51 pixels
     // wide overlap their neighbours by 3 columns at each side.
     const int inView[] = {5, 4, 3, 2};
@@ -126,7 +126,7 @@ TEST_F(Keyboard, AFullNameTakesNoFurtherLetter) {
 
 struct Scroll {
     int letters;
-    const char* button;
+    C button;
     int clicks;
     int slot0Left;
 };
@@ -150,29 +150,29 @@ TEST_P(Scrolling, MovesTheWholeNameWithinItsLimits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, Scrolling,
-    testing::Values(Scroll{5, "MovRight", 1, 152}, Scroll{5, "MovRight", 3, 152},
-                    Scroll{5, "MovLeft", 2, 200}, Scroll{4, "MovRight", 2, 152},
-                    Scroll{4, "MovLeft", 2, 152}, Scroll{1, "MovRight", 1, 8},
-                    Scroll{20, "MovRight", 30, 152}, Scroll{21, "MovRight", 30, 152},
-                    Scroll{24, "MovRight", 7, 8 + 48 * 16}, Scroll{28, "MovRight", 40, 152},
-                    Scroll{0, "MovLeft", 2, 8}, Scroll{0, "MovRight", 2, 8}));
+    testing::Values(Scroll{5, C::MovRight, 1, 152}, Scroll{5, C::MovRight, 3, 152},
+                    Scroll{5, C::MovLeft, 2, 200}, Scroll{4, C::MovRight, 2, 152},
+                    Scroll{4, C::MovLeft, 2, 152}, Scroll{1, C::MovRight, 1, 8},
+                    Scroll{20, C::MovRight, 30, 152}, Scroll{21, C::MovRight, 30, 152},
+                    Scroll{24, C::MovRight, 7, 8 + 48 * 16}, Scroll{28, C::MovRight, 40, 152},
+                    Scroll{0, C::MovLeft, 2, 8}, Scroll{0, C::MovRight, 2, 8}));
 
 TEST_F(Keyboard, ScrollingBackRestoresTheLayoutAndStopsThere) {
     typeMany(28);
     const std::vector<int> arranged = lefts(28);
     for (int i = 0; i < 24; ++i)
-        click(box("MovRight"));
+        click(box(C::MovRight));
     ASSERT_EQ(slot(0)->x(), 152);
     ASSERT_EQ(slot(27)->x(), 152 - 48 * 27);
     for (int i = 0; i < 30; ++i)
-        click(box("MovLeft"));
+        click(box(C::MovLeft));
     EXPECT_EQ(lefts(28), arranged);
 }
 
 TEST_F(Keyboard, ALetterAddedAfterScrollingRestoresTheLayout) {
     typeKeys({1, 2, 3, 4, 5, 6});
-    click(box("MovRight"));
-    click(box("MovRight"));
+    click(box(C::MovRight));
+    click(box(C::MovRight));
     click(key(7));
     EXPECT_EQ(lefts(8), (std::vector<int>{296, 248, 200, 152, 104, 56, 8, -40}));
 }
@@ -188,7 +188,7 @@ class Deleting : public Keyboard, public testing::WithParamInterface<Deletion> {
 TEST_P(Deleting, AsksThenMovesTheLaterLettersDown) {
     const Deletion& d = GetParam();
     typeKeys(d.keys);
-    click(box("MovRight")); // deletion lays the strip out anew
+    click(box(C::MovRight)); // deletion lays the strip out anew
     click(slot(d.slot));
     EXPECT_EQ(fake.questions, QStringList{"Do you want to delete this character."});
     const int n = static_cast<int>(d.left.size());
@@ -272,7 +272,7 @@ protected:
     int visibleTip() const {
         int shown = 0;
         for (int k : KeysWithTips())
-            if (box("mTips", k)->isVisible())
+            if (box(C::mTips, k)->isVisible())
                 shown = shown ? -1 : k;
         return shown;
     }
@@ -288,7 +288,7 @@ class TipPlaces : public Tips, public testing::WithParamInterface<TipPlace> {};
 TEST_P(TipPlaces, ShowBesideTheirKey) {
     hover(key(GetParam().key));
     EXPECT_EQ(visibleTip(), GetParam().key);
-    EXPECT_EQ(box("mTips", GetParam().key)->geometry(), QRect(GetParam().corner, QSize(75, 36)));
+    EXPECT_EQ(box(C::mTips, GetParam().key)->geometry(), QRect(GetParam().corner, QSize(75, 36)));
 }
 
 // 380 twips right of and below the key's corner, in the window's twips.
@@ -302,7 +302,7 @@ TEST_F(Tips, FollowThePointerFromKeyToKey) {
     hover(key(1));
     EXPECT_EQ(visibleTip(), 1);
     // Moving within the key leaves the tip where it is.
-    PictureBox* tip = box("mTips", 1);
+    PictureBox* tip = box(C::mTips, 1);
     tip->move(3, 3);
     hover(key(1), QPoint(30, 40));
     EXPECT_EQ(visibleTip(), 1);
@@ -319,9 +319,9 @@ TEST_F(Tips, FollowThePointerFromKeyToKey) {
 
 TEST_F(Tips, GoAwayOverThePanelTheCaptionTheStripAndTheWindow) {
     // Points on each surface itself, clear of its children.
-    const std::pair<QWidget*, QPoint> surfaces[] = {{box("picFind"), {5, 402}},
-                                                    {box("AapKaNaam"), {1, 1}},
-                                                    {box("picName"), {190, 3}},
+    const std::pair<QWidget*, QPoint> surfaces[] = {{box(C::picFind), {5, 402}},
+                                                    {box(C::AapKaNaam), {1, 1}},
+                                                    {box(C::picName), {190, 3}},
                                                     {form.get(), {100, 50}}};
     for (const auto& [surface, at] : surfaces) {
         hover(key(10));
@@ -346,7 +346,7 @@ TEST_F(Tips, GoAwayWhenThePointerLeavesTheWindow) {
 // still reaches the key.
 TEST_F(Tips, DoNotSwallowAClickOnTheirKey) {
     for (int k : KeysWithTips()) {
-        PictureBox* tip = box("mTips", k);
+        PictureBox* tip = box(C::mTips, k);
         const QPoint inKey(32, 32);
         const QPoint onTip = key(k)->mapTo(form.get(), inKey);
         hover(key(k), inKey);
@@ -361,20 +361,20 @@ TEST_F(Tips, DoNotSwallowAClickOnTheirKey) {
 
 TEST_F(Tips, StayOverControlsWithoutAPointerHandler) {
     hover(key(6));
-    hover(box("FindBtn"));
+    hover(box(C::FindBtn));
     hover(slot(0));
     EXPECT_EQ(visibleTip(), 6);
 }
 
 TEST_F(Keyboard, FindButtonShowsItsPressedLookWhileHeld) {
-    PictureBox* pressed = box("FindBtnP");
-    EXPECT_FALSE(box("picFind")->rect().intersects(pressed->geometry()));
-    QTest::mousePress(box("FindBtn"), Qt::LeftButton);
-    EXPECT_EQ(pressed->geometry(), box("FindBtn")->geometry());
+    PictureBox* pressed = box(C::FindBtnP);
+    EXPECT_FALSE(box(C::picFind)->rect().intersects(pressed->geometry()));
+    QTest::mousePress(box(C::FindBtn), Qt::LeftButton);
+    EXPECT_EQ(pressed->geometry(), box(C::FindBtn)->geometry());
     EXPECT_EQ(pressed->geometry(), QRect(104, 360, 128, 39));
-    QTest::mouseRelease(box("FindBtn"), Qt::LeftButton);
+    QTest::mouseRelease(box(C::FindBtn), Qt::LeftButton);
     EXPECT_EQ(pressed->pos(), QPoint(67, 433));
-    EXPECT_FALSE(box("picFind")->rect().intersects(pressed->geometry()));
+    EXPECT_FALSE(box(C::picFind)->rect().intersects(pressed->geometry()));
 }
 
 TEST_F(Keyboard, AnEmptyNameBringsTheChooseLettersNoticeWithoutATone) {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+using C = tt::assets::BookFormControl;
+
 // The keys whose tip names the Urdu letter they also stand for.
 inline std::vector<int> KeysWithTips() {
     std::vector<int> keys;
@@ -37,16 +39,18 @@ protected:
         form->show();
     }
 
-    tt::platform::PictureBox* box(std::string_view name, int index = -1) const {
-        return form->controls().box(name, index);
+    tt::platform::PictureBox* box(C control, int index = -1) const {
+        return form->controls().box(control, index);
     }
-    tt::platform::PictureBox* slot(int s) const { return box("nDigits", s); }
-    tt::platform::PictureBox* key(int k) const { return box("Digits", k); }
+    // Booklet page box i, or null before the booklet made it.
+    tt::platform::PictureBox* page(int i) const { return form->page(i); }
+    tt::platform::PictureBox* slot(int s) const { return box(C::nDigits, s); }
+    tt::platform::PictureBox* key(int k) const { return box(C::Digits, k); }
 
     static void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(w, button);
     }
-    void openKeyboard() const { click(box("Picture5")); }
+    void openKeyboard() const { click(box(C::Picture5)); }
     void type(std::initializer_list<int> keys) const {
         for (int k : keys)
             click(key(k));

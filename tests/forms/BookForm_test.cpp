@@ -19,18 +19,18 @@ TEST_F(BookFormTest, OpensBorderlessAtItsPlaceWithItsCaption) {
 }
 
 TEST_F(BookFormTest, StartsWithNoSectionOpenAndThePlainViewport) {
-    for (const char* hidden : {"picFind", "MovUp", "MovDown"})
+    for (C hidden : {C::picFind, C::MovUp, C::MovDown})
         EXPECT_FALSE(box(hidden)->isVisible()) << hidden;
-    EXPECT_FALSE(box("Pic", 0)->isVisible());
+    EXPECT_FALSE(page(0)->isVisible());
     for (int tip : KeysWithTips())
-        EXPECT_FALSE(box("mTips", tip)->isVisible()) << tip;
+        EXPECT_FALSE(box(C::mTips, tip)->isVisible()) << tip;
     EXPECT_EQ(form->PageCount(), 0);
     EXPECT_FALSE(form->Timer1().running());
     EXPECT_FALSE(form->Timer2().running());
 
     // Plain light blue around the first-use hint, whose text lies on the
     // viewport without a background of its own.
-    const QImage viewport = seen(box("Pictures"));
+    const QImage viewport = seen(box(C::Pictures));
     EXPECT_EQ(viewport.size(), QSize(305, 393));
     ASSERT_NE(form->firstUseHint(), nullptr);
     const QRect hint = form->firstUseHint()->geometry();
@@ -46,7 +46,7 @@ TEST_F(BookFormTest, StartsWithNoSectionOpenAndThePlainViewport) {
 }
 
 struct TabLook {
-    const char* tab;
+    C tab;
     int normalPicture;
     QRect rect;
 };
@@ -62,11 +62,11 @@ TEST_P(TabsAtStart, ShowTheirNormalLookAtTheirPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, TabsAtStart,
-                         testing::Values(TabLook{"Picture3", 5, {8, 104, 182, 56}},
-                                         TabLook{"Picture1", 1, {8, 168, 182, 56}},
-                                         TabLook{"Picture2", 3, {8, 232, 182, 56}},
-                                         TabLook{"Picture4", 7, {8, 296, 182, 56}},
-                                         TabLook{"Picture5", 9, {8, 360, 182, 56}}));
+                         testing::Values(TabLook{C::Picture3, 5, {8, 104, 182, 56}},
+                                         TabLook{C::Picture1, 1, {8, 168, 182, 56}},
+                                         TabLook{C::Picture2, 3, {8, 232, 182, 56}},
+                                         TabLook{C::Picture4, 7, {8, 296, 182, 56}},
+                                         TabLook{C::Picture5, 9, {8, 360, 182, 56}}));
 
 // The strip's 28 slots, each 48 pixels left of the one before, empty.
 TEST_F(BookFormTest, LoadMakesTwentyEightEmptySlots) {
@@ -75,15 +75,15 @@ TEST_F(BookFormTest, LoadMakesTwentyEightEmptySlots) {
         ASSERT_NE(sl, nullptr) << s;
         EXPECT_EQ(sl->pos(), QPoint(8 - 48 * s, 0)) << s;
         EXPECT_EQ(sl->size(), QSize(48, 51)) << s;
-        EXPECT_TRUE(sl->isVisibleTo(box("picName"))) << s;
+        EXPECT_TRUE(sl->isVisibleTo(box(C::picName))) << s;
         EXPECT_FALSE(sl->hasPicture()) << s;
-        EXPECT_EQ(sl->parentWidget(), box("picName")) << s;
+        EXPECT_EQ(sl->parentWidget(), box(C::picName)) << s;
     }
     EXPECT_EQ(slot(28), nullptr);
 }
 
 struct WindowButton {
-    const char* name;
+    C name;
     int pressed, normal;
 };
 
@@ -107,12 +107,12 @@ TEST_P(WindowButtons, ShowThePressedLookWhileHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WindowButtons,
-                         testing::Values(WindowButton{"CrossBtn", 2, 1},
-                                         WindowButton{"About", 4, 3},
-                                         WindowButton{"MinBtn", 6, 5}));
+                         testing::Values(WindowButton{C::CrossBtn, 2, 1},
+                                         WindowButton{C::About, 4, 3},
+                                         WindowButton{C::MinBtn, 6, 5}));
 
 TEST_F(BookFormTest, CloseButtonOpensTheMakersPageOnceAndEnds) {
-    click(box("CrossBtn"));
+    click(box(C::CrossBtn));
     EXPECT_EQ(fake.webPages, QStringList{QString::fromUtf8(tt::assets::MakersWebPage)});
     EXPECT_EQ(fake.endings, 1);
     // The window going away afterwards is no second request.
@@ -130,20 +130,20 @@ TEST_F(BookFormTest, AnyCloseRequestOpensTheMakersPageAndIsNeverRefused) {
 TEST_F(BookFormTest, MinimiseButtonMinimisesAndChangesNothingElse) {
     openKeyboard();
     type({3, 4});
-    click(box("MinBtn"));
+    click(box(C::MinBtn));
     EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
     form->showNormal();
     EXPECT_EQ(form->composedName().LetterCount(), 2);
-    EXPECT_TRUE(box("Picture5")->shows(list("OptList", 10)));
+    EXPECT_TRUE(box(C::Picture5)->shows(list("OptList", 10)));
     EXPECT_TRUE(fake.webPages.isEmpty());
 }
 
 TEST_F(BookFormTest, AboutButtonAnnouncesItsClick) {
     QSignalSpy about(form.get(), &tt::forms::BookForm::aboutClicked);
-    click(box("About"));
+    click(box(C::About));
     EXPECT_EQ(about.count(), 1);
-    QTest::mousePress(box("About"), Qt::LeftButton);
-    QTest::mouseRelease(box("About"), Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mousePress(box(C::About), Qt::LeftButton);
+    QTest::mouseRelease(box(C::About), Qt::LeftButton, {}, QPoint(40, 40));
     EXPECT_EQ(about.count(), 1);
 }
 
@@ -188,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(AnyButton, Drag,
                          testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
 
 TEST_F(BookFormTest, AWindowMinimisedInADragOrAScrollStopsItsTimers) {
-    click(box("Picture2"));
+    click(box(C::Picture2));
     QTest::mousePress(form.get(), Qt::LeftButton, {}, QPoint(100, 50));
-    QTest::mousePress(box("MovDown"), Qt::LeftButton);
+    QTest::mousePress(box(C::MovDown), Qt::LeftButton);
     ASSERT_TRUE(form->Timer1().running());
     ASSERT_TRUE(form->Timer2().running());
     form->hide();
@@ -199,7 +199,7 @@ TEST_F(BookFormTest, AWindowMinimisedInADragOrAScrollStopsItsTimers) {
 }
 
 TEST_F(BookFormTest, APressOnAControlStartsNoDrag) {
-    for (const char* control : {"Picture1", "Pictures", "CrossBtn"}) {
+    for (C control : {C::Picture1, C::Pictures, C::CrossBtn}) {
         QTest::mousePress(box(control), Qt::LeftButton);
         EXPECT_FALSE(form->Timer2().running()) << control;
         QTest::mouseRelease(box(control), Qt::LeftButton, {}, QPoint(300, 300));

@@ -32,13 +32,14 @@ QString endingText(PictureError kind, int page, const QString& description) {
 // ------------------------------------------------------- broken pages
 
 struct BrokenPage {
-    const char* tab;
+    C tab;
     int page;
     PictureError kind;
 };
 
 std::string caseName(const testing::TestParamInfo<BrokenPage>& info) {
-    return std::string(info.param.tab) + "Page" + std::to_string(info.param.page) +
+    return std::string(tt::assets::NameOf(info.param.tab)) + "Page" +
+           std::to_string(info.param.page) +
            (info.param.kind == PictureError::Invalid ? "Invalid" : "NotFound");
 }
 
@@ -64,9 +65,11 @@ protected:
         form.reset();
         FakeServicesFixture::TearDown();
     }
-    PictureBox* box(std::string_view name, int index = -1) const {
-        return form->controls().box(name, index);
+    PictureBox* box(C control, int index = -1) const {
+        return form->controls().box(control, index);
     }
+    // Booklet page box i, or null before the booklet made it.
+    tt::platform::PictureBox* page(int i) const { return form->page(i); }
 
     tt::platform::ManualClock time;
     std::unique_ptr<tt::forms::BookForm> form;
@@ -77,11 +80,11 @@ protected:
 TEST_P(BrokenPages, EndTheProgramWithOneMessageAndNothingElse) {
     const BrokenPage& b = GetParam();
     // The reader was in another section, scrolled a little way down.
-    const char* other = std::string_view(b.tab) == "Picture4" ? "Picture2" : "Picture4";
+    const C other = b.tab == C::Picture4 ? C::Picture2 : C::Picture4;
     QTest::mouseClick(box(other), Qt::LeftButton);
-    QTest::mousePress(box("MovDown"), Qt::LeftButton);
+    QTest::mousePress(box(C::MovDown), Qt::LeftButton);
     time.advance(3 * form->Timer1().interval());
-    QTest::mouseRelease(box("MovDown"), Qt::LeftButton);
+    QTest::mouseRelease(box(C::MovDown), Qt::LeftButton);
     const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
 
     QTest::mouseClick(box(b.tab), Qt::RightButton);
@@ -97,7 +100,7 @@ TEST_P(BrokenPages, EndTheProgramWithOneMessageAndNothingElse) {
     EXPECT_EQ(form->resultsWindow(), nullptr);
 
     // What the user does while the message goes away ends nothing twice.
-    QTest::mouseClick(box("CrossBtn"), Qt::LeftButton);
+    QTest::mouseClick(box(C::CrossBtn), Qt::LeftButton);
     form->close();
     EXPECT_EQ(fake.endings, 1);
     EXPECT_TRUE(fake.webPages.isEmpty());
@@ -107,35 +110,35 @@ TEST_P(BrokenPages, EndTheProgramWithOneMessageAndNothingElse) {
 // Every section with both kinds of failure; the booklet tests already cover
 // pages 1 and 3 of the first section, page 8 not found and page 10 invalid.
 INSTANTIATE_TEST_SUITE_P(Sections, BrokenPages,
-                         testing::Values(BrokenPage{"Picture1", 7, PictureError::NotFound},
-                                         BrokenPage{"Picture1", 7, PictureError::Invalid},
-                                         BrokenPage{"Picture1", 2, PictureError::NotFound},
-                                         BrokenPage{"Picture2", 8, PictureError::Invalid},
-                                         BrokenPage{"Picture3", 9, PictureError::NotFound},
-                                         BrokenPage{"Picture3", 9, PictureError::Invalid},
-                                         BrokenPage{"Picture4", 10, PictureError::NotFound}),
+                         testing::Values(BrokenPage{C::Picture1, 7, PictureError::NotFound},
+                                         BrokenPage{C::Picture1, 7, PictureError::Invalid},
+                                         BrokenPage{C::Picture1, 2, PictureError::NotFound},
+                                         BrokenPage{C::Picture2, 8, PictureError::Invalid},
+                                         BrokenPage{C::Picture3, 9, PictureError::NotFound},
+                                         BrokenPage{C::Picture3, 9, PictureError::Invalid},
+                                         BrokenPage{C::Picture4, 10, PictureError::NotFound}),
                          caseName);
 
 // A page that breaks after the first section was read already: the page
 // boxes beyond the broken one are not reached and keep what they showed.
 TEST_F(BookFormTest, APageLostAfterTheFirstReadingStillEndsOnce) {
-    click(box("Picture1"));
+    click(box(C::Picture1));
     std::vector<QPixmap> shown;
     for (int i = 3; i < 7; ++i)
-        shown.push_back(box("Pic", i)->picture());
+        shown.push_back(page(i)->picture());
     {
         const tt::platform::EnvironmentScope lost({.pictures = [](std::string_view id) {
             if (id == "Pics/4")
                 return tt::platform::LoadedPicture{{}, PictureError::NotFound, "gone"};
             return tt::platform::loadFromResources(id);
         }});
-        click(box("Picture1"));
+        click(box(C::Picture1));
     }
     EXPECT_EQ(fake.criticals, QStringList{endingText(PictureError::NotFound, 4, "gone")});
     EXPECT_EQ(fake.endings, 1);
     EXPECT_TRUE(fake.webPages.isEmpty());
     for (int i = 3; i < 7; ++i)
-        EXPECT_TRUE(box("Pic", i)->shows(shown[static_cast<std::size_t>(i - 3)])) << i;
+        EXPECT_TRUE(page(i)->shows(shown[static_cast<std::size_t>(i - 3)])) << i;
 }
 
 // ------------------------------------------- a browser and a tone that fail
@@ -164,9 +167,11 @@ protected:
         form.reset();
         scope.reset();
     }
-    PictureBox* box(std::string_view name, int index = -1) const {
-        return form->controls().box(name, index);
+    PictureBox* box(C control, int index = -1) const {
+        return form->controls().box(control, index);
     }
+    // Booklet page box i, or null before the booklet made it.
+    tt::platform::PictureBox* page(int i) const { return form->page(i); }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void clickAddress() const {
         QLabel* address = startup->aboutBox()->Label1();
@@ -180,7 +185,7 @@ protected:
 };
 
 TEST_F(DeadEnds, AnAddressThatOpensNothingLeavesTheAboutBoxOpen) {
-    click(box("About"));
+    click(box(C::About));
     tt::forms::Aboutfrm* about = startup->aboutBox();
     ASSERT_TRUE(about->isVisible());
     clickAddress();
@@ -195,7 +200,7 @@ TEST_F(DeadEnds, AnAddressThatOpensNothingLeavesTheAboutBoxOpen) {
 }
 
 TEST_F(DeadEnds, TheCloseButtonEndsEvenWhenTheBrowserOpensNothing) {
-    click(box("CrossBtn"));
+    click(box(C::CrossBtn));
     EXPECT_EQ(world.pageAttempts, 1);
     EXPECT_EQ(world.endings, 1);
 }
@@ -207,9 +212,9 @@ TEST_F(DeadEnds, ACloseRequestEndsEvenWhenTheBrowserOpensNothing) {
 }
 
 TEST_F(DeadEnds, ASilentToneLeavesTheNoticeUpAndTheKeyboardWorking) {
-    click(box("Picture5"));
-    click(box("Digits", 0)); // alif, whose value nothing matches
-    click(box("FindBtn"));
+    click(box(C::Picture5));
+    click(box(C::Digits, 0)); // alif, whose value nothing matches
+    click(box(C::FindBtn));
     EXPECT_EQ(world.toneAttempts, 1);
     tt::forms::NoAl* notice = form->noticeWindow();
     ASSERT_NE(notice, nullptr);
@@ -217,9 +222,9 @@ TEST_F(DeadEnds, ASilentToneLeavesTheNoticeUpAndTheKeyboardWorking) {
     EXPECT_TRUE(notice->Picture1()->isVisible());
 
     // The user goes on: takes the letter back and searches with no name.
-    click(box("nDigits", 0));
+    click(box(C::nDigits, 0));
     EXPECT_EQ(form->composedName().LetterCount(), 0);
-    click(box("FindBtn"));
+    click(box(C::FindBtn));
     EXPECT_TRUE(notice->isVisible());
     EXPECT_FALSE(notice->Picture1()->isVisible());
     EXPECT_EQ(world.toneAttempts, 1);
@@ -251,7 +256,7 @@ TEST(RealOpener, AnAddressTheDesktopRefusesLeavesTheAboutBoxOpen) {
         QObject::connect(&form, &tt::forms::BookForm::aboutClicked, &startup,
                          &tt::forms::Startup::showAbout);
         form.show();
-        QTest::mouseClick(form.controls().box("About"), Qt::LeftButton);
+        QTest::mouseClick(form.controls().box(C::About), Qt::LeftButton);
         QLabel* address = startup.aboutBox()->Label1();
         QTest::mouseClick(address, Qt::LeftButton, {}, address->rect().center());
         EXPECT_EQ(desktop.asked, QStringList{QString::fromUtf8(tt::assets::MakersWebPage)});

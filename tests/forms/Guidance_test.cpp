@@ -55,11 +55,11 @@ TEST_F(Guidance, TheEmptyPanelTellsWhereToStart) {
                                 std::ssize(tt::assets::FirstUseHintUrdu)));
     // Whole inside the panel: as the window is drawn smaller, the picture
     // shrinks with it and no word is cut.
-    EXPECT_TRUE(box("Pictures")->rect().contains(hint->geometry()));
+    EXPECT_TRUE(box(C::Pictures)->rect().contains(hint->geometry()));
     EXPECT_EQ(hint->size(), tt::platform::Picture("FirstUseHint").deviceIndependentSize().toSize());
 }
 
-class AnyTab : public Guidance, public testing::WithParamInterface<const char*> {};
+class AnyTab : public Guidance, public testing::WithParamInterface<C> {};
 
 TEST_P(AnyTab, TakesTheFirstUseHintAway) {
     click(box(GetParam()));
@@ -67,8 +67,8 @@ TEST_P(AnyTab, TakesTheFirstUseHintAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, AnyTab,
-                         testing::Values("Picture1", "Picture2", "Picture3", "Picture4",
-                                         "Picture5"));
+                         testing::Values(C::Picture1, C::Picture2, C::Picture3, C::Picture4,
+                                         C::Picture5));
 
 TEST_F(Guidance, TypingANameTakesTheHintAwayToo) {
     typeText(Bilal);
@@ -76,7 +76,7 @@ TEST_F(Guidance, TypingANameTakesTheHintAwayToo) {
 }
 
 // The five tabs, the three caption buttons, the chevrons and the find button.
-class TipAndHand : public Guidance, public testing::WithParamInterface<const char*> {};
+class TipAndHand : public Guidance, public testing::WithParamInterface<C> {};
 
 TEST_P(TipAndHand, InUrduAndEnglish) {
     const QWidget* control = box(GetParam());
@@ -86,9 +86,9 @@ TEST_P(TipAndHand, InUrduAndEnglish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, TipAndHand,
-                         testing::Values("Picture1", "Picture2", "Picture3", "Picture4", "Picture5",
-                                         "About", "MinBtn", "CrossBtn", "MovUp", "MovDown",
-                                         "MovLeft", "MovRight", "FindBtn"));
+                         testing::Values(C::Picture1, C::Picture2, C::Picture3, C::Picture4,
+                                         C::Picture5, C::About, C::MinBtn, C::CrossBtn, C::MovUp,
+                                         C::MovDown, C::MovLeft, C::MovRight, C::FindBtn));
 
 TEST_F(Guidance, KeysAndLettersInTheStripShowAPointingHand) {
     for (int k = 0; k < tt::LetterTotal; ++k)
@@ -157,15 +157,15 @@ TEST_F(Guidance, NeverTwoTipsOverOneKey) {
     openKeyboard();
     QWidget* ba = key(1);
     QTest::mouseMove(ba, QPoint(5, 5));
-    ASSERT_TRUE(box("mTips", 1)->isVisible());
+    ASSERT_TRUE(box(C::mTips, 1)->isVisible());
     const QPoint at(10, 10);
     QHelpEvent help(QEvent::ToolTip, at, ba->mapToGlobal(at));
     QCoreApplication::sendEvent(ba, &help);
     ASSERT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), ba->toolTip());
-    EXPECT_FALSE(box("mTips", 1)->isVisible());
+    EXPECT_FALSE(box(C::mTips, 1)->isVisible());
     QTest::mouseMove(ba, QPoint(20, 20));
-    EXPECT_FALSE(box("mTips", 1)->isVisible());
+    EXPECT_FALSE(box(C::mTips, 1)->isVisible());
     QToolTip::hideText();
 }
 
@@ -208,7 +208,7 @@ double contrast(QColor a, QColor b) {
 TEST_F(Guidance, TheValueIsTheResultsWindowsValueLineMadeReadable) {
     const tt::assets::ControlDesign* codeL = nullptr;
     for (const auto& d : tt::assets::ResultsFormDesign().controls)
-        if (d.name == "CodeL")
+        if (d.id == tt::assets::Id(tt::assets::ResultsFormControl::CodeL))
             codeL = &d;
     ASSERT_NE(codeL, nullptr);
     const std::unique_ptr<QLabel> made(tt::platform::makeLabel(nullptr, *codeL));
@@ -230,8 +230,8 @@ TEST_F(Guidance, TheValueCoversNoControl) {
     typeText(QString(tt::ComposedName::NameSlots, QChar(0x063A))); // 28 ghayn: 28000
     ASSERT_TRUE(value()->text().endsWith(QStringLiteral("28000")));
     const QRect line = value()->geometry();
-    EXPECT_TRUE(box("picFind")->rect().contains(line));
-    for (QObject* child : box("picFind")->children()) {
+    EXPECT_TRUE(box(C::picFind)->rect().contains(line));
+    for (QObject* child : box(C::picFind)->children()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || control == value() || control->isHidden())
             continue;
@@ -243,7 +243,7 @@ TEST_F(Guidance, TheValueCoversNoControl) {
 }
 
 TEST_F(Guidance, TheStripGivesTheWholeNameAndItsValue) {
-    const QWidget* strip = box("picName");
+    const QWidget* strip = box(C::picName);
     EXPECT_TRUE(hasUrdu(strip->toolTip()) && hasEnglish(strip->toolTip()));
     const QString sixLetters = QStringLiteral("\u0639\u0628\u062F\u0627\u0644\u0644\u0647");
     typeText(sixLetters); // عبدالله: 70+2+4+1+30+30+5 = 142
@@ -277,7 +277,7 @@ TEST_F(Guidance, TheNoMatchNoticeSaysTheValueItSearched) {
 TEST_F(Guidance, LatinLettersAreAnsweredOnceWithAHint) {
     typeText(QStringLiteral("Ali"));
     EXPECT_EQ(form->composedName().LetterCount(), 0);
-    EXPECT_TRUE(box("picFind")->isVisible()) << "the letters the hint points to are shown";
+    EXPECT_TRUE(box(C::picFind)->isVisible()) << "the letters the hint points to are shown";
     QLabel* hint = form->latinLettersHint();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
@@ -285,7 +285,7 @@ TEST_F(Guidance, LatinLettersAreAnsweredOnceWithAHint) {
     EXPECT_TRUE(hint->text().contains(said.section('\n', 0, 0)));
     EXPECT_TRUE(hint->text().contains(said.section('\n', 1)));
     EXPECT_TRUE(hasUrdu(hint->text()) && hasEnglish(hint->text()));
-    const QRect strip(box("picName")->mapTo(form.get(), QPoint()), box("picName")->size());
+    const QRect strip(box(C::picName)->mapTo(form.get(), QPoint()), box(C::picName)->size());
     EXPECT_LE(std::abs(hint->y() - strip.bottom()), 4) << "the hint is not by the strip";
     EXPECT_TRUE(form->rect().contains(hint->geometry()));
     EXPECT_GE(hint->height(), hint->heightForWidth(hint->width())) << "clipped";
@@ -301,19 +301,21 @@ TEST_F(Guidance, LatinLettersAreAnsweredOnceWithAHint) {
 
 // It lies over two rows of keys: a tab takes it away with the keyboard, and
 // any click sooner than its time.
-class LatinHintGoesWith : public Guidance, public testing::WithParamInterface<const char*> {};
+// No control: the window itself.
+class LatinHintGoesWith : public Guidance, public testing::WithParamInterface<std::optional<C>> {};
 
 TEST_P(LatinHintGoesWith, AClickOn) {
     typeText(QStringLiteral("Ali"));
     ASSERT_NE(form->latinLettersHint(), nullptr);
-    QWidget* target = GetParam()[0] ? box(GetParam()) : form.get();
+    QWidget* target = GetParam() ? box(*GetParam()) : form.get();
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 3));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(form->latinLettersHint(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, LatinHintGoesWith,
-                         testing::Values("Picture2", "Picture5", "picName", "picFind", ""));
+                         testing::Values(C::Picture2, C::Picture5, C::picName, C::picFind,
+                                         std::nullopt));
 
 // Clicks go through it to the keys it lies over.
 TEST_F(Guidance, TheLatinHintLetsClicksThrough) {

@@ -54,7 +54,7 @@ TEST_F(HiDpi, PicturesComeWithTwiceTheirPixelsAndRatioTwo) {
 }
 
 struct Placed {
-    const char* name;
+    C name;
     int index;
     QRect rect; // in the box's container, device-independent pixels
 };
@@ -63,10 +63,10 @@ TEST_F(HiDpi, ControlsKeepTheirDesignedGeometry) {
     EXPECT_EQ(form->size(), QSize(529, 517));
     openKeyboard();
     const Placed placed[] = {
-        {"CrossBtn", -1, {504, 8, 15, 15}},    {"Picture5", -1, {8, 360, 182, 56}},
-        {"picFind", -1, {208, 104, 316, 409}}, {"Digits", 0, {248, 56, 48, 51}},
-        {"Digits", 5, {8, 56, 51, 51}},        {"Digits", 7, {200, 112, 48, 52}},
-        {"Digits", 27, {56, 296, 51, 52}},
+        {C::CrossBtn, -1, {504, 8, 15, 15}},    {C::Picture5, -1, {8, 360, 182, 56}},
+        {C::picFind, -1, {208, 104, 316, 409}}, {C::Digits, 0, {248, 56, 48, 51}},
+        {C::Digits, 5, {8, 56, 51, 51}},        {C::Digits, 7, {200, 112, 48, 52}},
+        {C::Digits, 27, {56, 296, 51, 52}},
     };
     for (const Placed& p : placed) {
         const PictureBox* b = box(p.name, p.index);

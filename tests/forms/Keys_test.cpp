@@ -162,7 +162,7 @@ TEST_F(Keys, KeysTypedInANoticeActOnTheNameAndDismissIt) {
     typeName(notice, Bilal);
     EXPECT_EQ(value(), 63);
     EXPECT_FALSE(notice->isVisible());
-    EXPECT_TRUE(form->controls().box("picFind")->isVisible());
+    EXPECT_TRUE(form->controls().box(C::picFind)->isVisible());
 
     for (int i = 0; i < 4; ++i)
         press(form.get(), Qt::Key_Backspace);

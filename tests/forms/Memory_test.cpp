@@ -90,7 +90,7 @@ TEST_F(Memory, ResultsWindowOpenedAndClosedLeavesNothing) {
     const int rows = expected.MatchCount;
     ASSERT_GT(rows, 1);
     expectNoGrowth("results window opened and closed", [this, rows] {
-        click(box("FindBtn"));
+        click(box(C::FindBtn));
         tt::forms::ResultsForm* results = form->resultsWindow();
         ASSERT_NE(results, nullptr);
         ASSERT_TRUE(results->isVisible());
@@ -103,17 +103,17 @@ TEST_F(Memory, ResultsWindowOpenedAndClosedLeavesNothing) {
 
 TEST_F(Memory, SectionsOpenedOverAndOverMakeNoNewPages) {
     expectNoGrowth("every section opened", [this] {
-        for (const char* tab : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"})
+        for (C tab : {C::Picture1, C::Picture2, C::Picture3, C::Picture4, C::Picture5})
             click(box(tab));
         settle();
         // A little scrolling on the way, as a reader would.
-        click(box("Picture1"));
-        QTest::mousePress(box("MovDown"), Qt::LeftButton);
+        click(box(C::Picture1));
+        QTest::mousePress(box(C::MovDown), Qt::LeftButton);
         emit form->Timer1().tick();
-        QTest::mouseRelease(box("MovDown"), Qt::LeftButton);
+        QTest::mouseRelease(box(C::MovDown), Qt::LeftButton);
     });
-    EXPECT_EQ(box("Pic", 7), nullptr);
-    EXPECT_EQ(box("Pic", 0)->y(), -20);
+    EXPECT_EQ(page(7), nullptr);
+    EXPECT_EQ(page(0)->y(), -20);
 }
 
 TEST_F(Memory, AboutWindowsShownAndHiddenLeaveNothing) {
@@ -122,7 +122,7 @@ TEST_F(Memory, AboutWindowsShownAndHiddenLeaveNothing) {
     QObject::connect(main, &tt::forms::BookForm::aboutClicked, &startup,
                      &tt::forms::Startup::showAbout);
     expectNoGrowth("About windows shown and hidden", [&startup, this] {
-        click(box("About"));
+        click(box(C::About));
         tt::forms::Aboutfrm* about = startup.aboutBox();
         tt::forms::frmAbout* programmer = startup.aboutProgrammer();
         ASSERT_TRUE(about && about->isVisible() && programmer && programmer->isVisible());

@@ -29,10 +29,12 @@ protected:
         FakeServicesFixture::TearDown();
     }
 
-    tt::platform::PictureBox* box(std::string_view name, int index = -1) const {
-        return form->controls().box(name, index);
+    tt::platform::PictureBox* box(C control, int index = -1) const {
+        return form->controls().box(control, index);
     }
-    void open(const char* tab) const { QTest::mouseClick(box(tab), Qt::LeftButton); }
+    // Booklet page box i, or null before the booklet made it.
+    tt::platform::PictureBox* page(int i) const { return form->page(i); }
+    void open(C tab) const { QTest::mouseClick(box(tab), Qt::LeftButton); }
     int decoded(const std::string& id) const {
         const auto it = decodes.find(id);
         return it == decodes.end() ? 0 : it->second;
@@ -48,13 +50,13 @@ TEST_F(PictureUse, WhatStandsHiddenAtStartIsNotDecodedUntilShown) {
     EXPECT_EQ(decoded("BookForm"), 1);
     EXPECT_EQ(decoded("OptList/9"), 1);
     // Until then a key already stands at its picture's size.
-    EXPECT_EQ(box("Digits", 14)->size(), QSize(48, 52));
+    EXPECT_EQ(box(C::Digits, 14)->size(), QSize(48, 52));
 }
 
 TEST_F(PictureUse, ShownControlsTakeTheirPicturesSizedAsBefore) {
-    open("Picture5");
+    open(C::Picture5);
     for (int k : {0, 14, 27}) {
-        const auto* key = box("Digits", k);
+        const auto* key = box(C::Digits, k);
         const QPixmap picture = tt::platform::ImageList("Digits").picture(k);
         EXPECT_TRUE(key->shows(picture)) << k;
         EXPECT_EQ(key->size(), picture.deviceIndependentSize().toSize()) << k;
@@ -62,24 +64,24 @@ TEST_F(PictureUse, ShownControlsTakeTheirPicturesSizedAsBefore) {
     }
     // A tip is decoded when the pointer first rests on its key.
     EXPECT_EQ(decoded("mTips/19"), 0);
-    box("mTips", 19)->show();
-    EXPECT_TRUE(box("mTips", 19)->shows(Picture("mTips/19")));
+    box(C::mTips, 19)->show();
+    EXPECT_TRUE(box(C::mTips, 19)->shows(Picture("mTips/19")));
 }
 
 TEST_F(PictureUse, ABookletPageOutOfViewIsLetGoAndComesBackWhenItsSectionOpens) {
-    open("Picture1");
+    open(C::Picture1);
     ASSERT_EQ(decoded("Pics/2"), 1);
-    open("Picture2");
+    open(C::Picture2);
     for (int i = 1; i < 7; ++i)
-        EXPECT_FALSE(box("Pic", i)->hasPicture()) << i;
-    open("Picture1");
+        EXPECT_FALSE(page(i)->hasPicture()) << i;
+    open(C::Picture1);
     EXPECT_EQ(decoded("Pics/2"), 2);
     // Pages in view are still the very pictures their ids give.
     for (int i = 0; i < 7; ++i)
-        EXPECT_TRUE(box("Pic", i)->shows(Picture("Pics/" + std::to_string(i + 1)))) << i;
-    open("Picture5");
+        EXPECT_TRUE(page(i)->shows(Picture("Pics/" + std::to_string(i + 1)))) << i;
+    open(C::Picture5);
     for (int i = 0; i < 7; ++i)
-        EXPECT_FALSE(box("Pic", i)->hasPicture()) << i;
+        EXPECT_FALSE(page(i)->hasPicture()) << i;
 }
 
 TEST_F(PictureUse, OnlyBigPicturesThatNothingHoldsAreDecodedAgain) {

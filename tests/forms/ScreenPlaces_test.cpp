@@ -157,8 +157,8 @@ TEST_P(Places, TheMainAndResultsWindowsOpenOnTheScreen) {
 
     openKeyboard();
     type({0, 11, 11, 4}); // alif lam lam ha: 66, seven matches
-    QTest::mousePress(box("FindBtn"), Qt::LeftButton);
-    QTest::mouseRelease(box("FindBtn"), Qt::LeftButton);
+    QTest::mousePress(box(C::FindBtn), Qt::LeftButton);
+    QTest::mouseRelease(box(C::FindBtn), Qt::LeftButton);
     tt::forms::ResultsForm* results = form->resultsWindow();
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->geometry().topLeft(), s.results);

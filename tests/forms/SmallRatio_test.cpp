@@ -79,9 +79,9 @@ TEST_F(SmallRatio, EveryControlOfTheMainWindowIsSeenWholeAtItsPlace) {
     const QImage window = seen(form.get());
     ASSERT_EQ(window.size(), (QSizeF(529, 517) * Ratio).toSize());
     std::vector<std::pair<std::string, const PictureBox*>> controls;
-    for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "About",
-                             "MinBtn", "CrossBtn", "FindBtn", "AapKaNaam"})
-        controls.emplace_back(name, box(name));
+    for (C name : {C::Picture1, C::Picture2, C::Picture3, C::Picture4, C::Picture5, C::About,
+                   C::MinBtn, C::CrossBtn, C::FindBtn, C::AapKaNaam})
+        controls.emplace_back(tt::assets::NameOf(name), box(name));
     for (int k : {0, 5, 11, 27})
         controls.emplace_back("key " + std::to_string(k), key(k));
     for (const auto& [name, b] : controls) {

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+using C = tt::assets::BookFormControl;
+
 using tt::forms::BookForm;
 using tt::forms::Logo;
 using tt::forms::Startup;
@@ -300,7 +302,7 @@ TEST_F(StartUp, AboutButtonOfTheMainWindowOpensTheAboutWindows) {
     startup.start();
     ASSERT_TRUE(mainActive());
     EXPECT_EQ(startup.aboutBox(), nullptr);
-    PictureBox* about = main->controls().box("About");
+    PictureBox* about = main->controls().box(C::About);
     ASSERT_NE(about, nullptr);
     QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
                       about->mapTo(main.get(), about->rect().center()));

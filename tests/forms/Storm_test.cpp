@@ -186,16 +186,16 @@ protected:
                 ++r->reach->deletions;
             });
         }
-        QObject::connect(box("MovRight"), &PictureBox::clicked, form, [r] {
+        QObject::connect(box(C::MovRight), &PictureBox::clicked, form, [r] {
             const int n = static_cast<int>(r->name.size());
             if (n > 0 && tt::forms::SlotLeft(0, n).value + r->scroll > LastInView)
                 r->scroll -= SlotSpacing;
         });
-        QObject::connect(box("MovLeft"), &PictureBox::clicked, form, [r] {
+        QObject::connect(box(C::MovLeft), &PictureBox::clicked, form, [r] {
             if (!r->name.empty() && FirstInView + r->scroll < FirstInView)
                 r->scroll += SlotSpacing;
         });
-        QObject::connect(box("FindBtn"), &PictureBox::mouseUp, form, [r] { searched(*r); });
+        QObject::connect(box(C::FindBtn), &PictureBox::mouseUp, form, [r] { searched(*r); });
     }
 
     static void searched(ProgramRun& r) {
@@ -220,30 +220,38 @@ protected:
     // ---------------------------------------------------------- controls
 
     BookForm* form() const { return run->form.get(); }
-    PictureBox* box(std::string_view name, int index = -1) const {
-        return form()->controls().box(name, index);
+    PictureBox* box(C control, int index = -1) const {
+        return form()->controls().box(control, index);
     }
-    PictureBox* slot(int s) const { return box("nDigits", s); }
-    PictureBox* key(int k) const { return box("Digits", k); }
+    // Booklet page box i, or null before the booklet made it.
+    tt::platform::PictureBox* page(int i) const { return form()->page(i); }
+    PictureBox* slot(int s) const { return box(C::nDigits, s); }
+    PictureBox* key(int k) const { return box(C::Digits, k); }
     tt::forms::Aboutfrm* aboutBox() const { return run->startup->aboutBox(); }
     tt::forms::frmAbout* aboutProgrammer() const { return run->startup->aboutProgrammer(); }
 
     std::string describe(const QWidget* w) const {
         if (!w)
             return "nothing";
-        static const char* names[] = {"AapKaNaam", "About",    "CrossBtn", "FindBtn",  "FindBtnP",
-                                      "MinBtn",    "MovDown",  "MovLeft",  "MovRight", "MovUp",
-                                      "Picture1",  "Picture2", "Picture3", "Picture4", "Picture5",
-                                      "Pictures",  "picFind",  "picName"};
+        static const C names[] = {C::AapKaNaam, C::About,    C::CrossBtn, C::FindBtn,  C::FindBtnP,
+                                  C::MinBtn,    C::MovDown,  C::MovLeft,  C::MovRight, C::MovUp,
+                                  C::Picture1,  C::Picture2, C::Picture3, C::Picture4, C::Picture5,
+                                  C::Pictures,  C::picFind,  C::picName};
         if (w == form())
             return "BookForm";
-        for (const char* n : names)
+        for (C n : names)
             if (box(n) == w)
-                return n;
-        for (const char* array : {"Digits", "nDigits", "mTips", "Pic"})
+                return std::string(tt::assets::NameOf(n));
+        const auto element = [](C array, int i) {
+            return std::string(tt::assets::NameOf(array)) + "(" + std::to_string(i) + ")";
+        };
+        for (C array : {C::Digits, C::nDigits, C::mTips})
             for (int i = 0; i < Slots; ++i)
                 if (box(array, i) == w)
-                    return std::string(array) + "(" + std::to_string(i) + ")";
+                    return element(array, i);
+        for (int i = 0; i < Slots; ++i)
+            if (page(i) == w)
+                return element(C::Pic, i);
         std::string owner = w->window()->metaObject()->className();
         return owner + (w->isWindow() ? "" : " child " + std::string(w->metaObject()->className()));
     }
@@ -265,9 +273,9 @@ protected:
 
     // The window buttons end or minimise the run: rarely chosen, so names grow long.
     int weightOf(const QWidget* control) const {
-        if (control == box("CrossBtn") || control == box("MinBtn"))
+        if (control == box(C::CrossBtn) || control == box(C::MinBtn))
             return 1;
-        if (control == box("About"))
+        if (control == box(C::About))
             return 3;
         return 20;
     }
@@ -643,7 +651,7 @@ protected:
     // Now and then, what the user sees: each letter in view shows its key's
     // picture, pixel for pixel, where no neighbour or scroll button lies on it.
     void checkStripPixels() {
-        const QImage seen = box("picName")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage seen = box(C::picName)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int n = static_cast<int>(run->name.size());
         for (int s = 0; s < n; ++s) {
             const QRect place = slot(s)->geometry();
@@ -655,7 +663,7 @@ protected:
             for (int t = 0; t < n; ++t)
                 if (t != s)
                     own -= slot(t)->geometry();
-            for (const char* button : {"MovLeft", "MovRight"})
+            for (C button : {C::MovLeft, C::MovRight})
                 own -= box(button)->geometry();
             const QImage letter = key(run->name[static_cast<std::size_t>(s)])
                                       ->picture()
@@ -670,16 +678,16 @@ protected:
     void checkTips() {
         int shown = 0;
         for (int k = 1; k < tt::LetterTotal; ++k) {
-            PictureBox* tip = box("mTips", k);
+            PictureBox* tip = box(C::mTips, k);
             if (!tip || tip->isHidden())
                 continue;
             ++shown;
             // In twips, as the tip is placed.
             const auto twips = [](tt::assets::Pixels p) { return tt::assets::ToTwips(p).value; };
             const double left = twips(tt::platform::Left(key(k))) + design::TipOffset.value +
-                                twips(tt::platform::Left(box("picFind")));
+                                twips(tt::platform::Left(box(C::picFind)));
             const double top = twips(tt::platform::Top(key(k))) + design::TipOffset.value +
-                               twips(tt::platform::Top(box("picFind")));
+                               twips(tt::platform::Top(box(C::picFind)));
             expect(std::abs(twips(tt::platform::Left(tip)) - left) < 15 &&
                        std::abs(twips(tt::platform::Top(tip)) - top) < 15,
                    "tip " + std::to_string(k) + " is not beside its key");
@@ -687,27 +695,27 @@ protected:
         expect(shown <= 1, std::to_string(shown) + " tips visible");
     }
 
-    bool heldOnBox(const char* name) const { return held && heldOn == box(name); }
+    bool heldOnBox(C name) const { return held && heldOn == box(name); }
 
     void checkButtonsAndTimers() {
-        const QRect pressedLook = box("FindBtnP")->geometry();
-        const QRect button = box("FindBtn")->geometry();
+        const QRect pressedLook = box(C::FindBtnP)->geometry();
+        const QRect button = box(C::FindBtn)->geometry();
         if (pressedLook.topLeft() == button.topLeft())
-            expect(heldOnBox("FindBtn"), "FindBtnP over FindBtn with no press on it");
+            expect(heldOnBox(C::FindBtn), "FindBtnP over FindBtn with no press on it");
         else
-            expect(!pressedLook.intersects(box("picFind")->rect()),
+            expect(!pressedLook.intersects(box(C::picFind)->rect()),
                    "FindBtnP in sight but not over FindBtn");
 
         const tt::platform::ImageList crossL("CrossL");
-        const std::pair<const char*, int> buttons[] = {
-            {"CrossBtn", 1}, {"About", 3}, {"MinBtn", 5}};
+        const std::pair<C, int> buttons[] = {{C::CrossBtn, 1}, {C::About, 3}, {C::MinBtn, 5}};
         for (const auto& [name, normal] : buttons) {
             PictureBox* b = box(name);
             const bool pressed = b->shows(crossL.picture(normal + 1));
             expect(pressed || b->shows(crossL.picture(normal)),
-                   std::string(name) + " shows neither look");
+                   std::string(tt::assets::NameOf(name)) + " shows neither look");
             if (pressed)
-                expect(heldOnBox(name), std::string(name) + " pressed with no press on it");
+                expect(heldOnBox(name),
+                       std::string(tt::assets::NameOf(name)) + " pressed with no press on it");
         }
 
         if (form()->Timer2().running()) {
@@ -715,7 +723,7 @@ protected:
             expect(form()->Timer2().interval() == 1, "Timer2 interval");
         }
         if (form()->Timer1().running()) {
-            expect(heldOnBox("MovUp") || heldOnBox("MovDown"),
+            expect(heldOnBox(C::MovUp) || heldOnBox(C::MovDown),
                    "Timer1 runs with no arrow held (held on " + describe(heldOn) + ")");
             expect(form()->Timer1().interval() == 50, "Timer1 interval");
         }
@@ -723,7 +731,7 @@ protected:
 
     // The tab lit last and what the booklet viewport shows.
     void checkBooklet() {
-        const char* tabs[] = {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"};
+        const C tabs[] = {C::Picture1, C::Picture2, C::Picture3, C::Picture4, C::Picture5};
         const tt::platform::ImageList optList("OptList");
         int lit = 0;
         for (int t = 0; t < 5; ++t) {
@@ -733,16 +741,16 @@ protected:
                 lit = t + 1;
             } else {
                 expect(tab->shows(optList.picture(2 * t + 1)),
-                       std::string(tabs[t]) + " shows neither look");
+                       std::string(tt::assets::NameOf(tabs[t])) + " shows neither look");
             }
         }
-        const bool keyboard = !box("picFind")->isHidden();
+        const bool keyboard = !box(C::picFind)->isHidden();
         bool anyPage = false;
         for (int i = 0; i < 7; ++i)
-            if (box("Pic", i) && !box("Pic", i)->isHidden())
+            if (page(i) && !page(i)->isHidden())
                 anyPage = true;
         expect(!(keyboard && anyPage), "keyboard and pages both shown");
-        const bool arrows = !box("MovUp")->isHidden() || !box("MovDown")->isHidden();
+        const bool arrows = !box(C::MovUp)->isHidden() || !box(C::MovDown)->isHidden();
         if (arrows)
             expect(form()->PageCount() >= 1, "an arrow shows but no section was opened");
         expect(keyboard == (lit == 5), "keyboard shown without its tab lit, or hidden with it");
@@ -765,26 +773,26 @@ protected:
         const tt::platform::ImageList pics("Pics");
         int total = 0;
         for (int i = 0; i < pages; ++i) {
-            PictureBox* page = box("Pic", i);
-            expect(page && !page->isHidden(), "page box " + std::to_string(i) + " hidden");
-            if (!page)
+            PictureBox* p = page(i);
+            expect(p && !p->isHidden(), "page box " + std::to_string(i) + " hidden");
+            if (!p)
                 return;
-            expect(page->shows(pics.picture(firstPage[section] + i)),
+            expect(p->shows(pics.picture(firstPage[section] + i)),
                    "page box " + std::to_string(i) + " shows the wrong page");
             if (i > 0)
-                expect(page->y() == box("Pic", i - 1)->geometry().bottom() + 1,
+                expect(p->y() == page(i - 1)->geometry().bottom() + 1,
                        "pages not touching at " + std::to_string(i));
-            total += page->height();
+            total += p->height();
         }
         for (int i = pages; i < 7; ++i)
-            if (PictureBox* page = box("Pic", i))
-                expect(page->isHidden(), "page box " + std::to_string(i) + " of another section");
-        const int top = box("Pic", 0)->y();
+            if (PictureBox* p = page(i))
+                expect(p->isHidden(), "page box " + std::to_string(i) + " of another section");
+        const int top = page(0)->y();
         expect(top <= 0 && top % ScrollStep == 0, "pages at Top " + std::to_string(top));
         expect(top + total >= std::min(total, ViewportHeight - (ScrollStep - 1)),
                "pages scrolled past their end");
         if (section == 3)
-            expect(box("MovUp")->isHidden() && box("MovDown")->isHidden(),
+            expect(box(C::MovUp)->isHidden() && box(C::MovDown)->isHidden(),
                    "an arrow shows on a page that fits");
     }
 
@@ -865,7 +873,7 @@ protected:
     // leaves what the window shows on the clipboard, and nothing else does.
     void checkKeyboard() {
         if (run->keyboardOpened)
-            expect(!box("picFind")->isHidden(), "a typed letter did not open the keyboard");
+            expect(!box(C::picFind)->isHidden(), "a typed letter did not open the keyboard");
         const QClipboard* clipboard = QGuiApplication::clipboard();
         switch (run->copied) {
         case ProgramRun::Copied::NoCopy:
@@ -1028,24 +1036,24 @@ TEST_F(Storm, EveryEventLeavesTheWindowsInAStateTheProgramAllows) {
 // scrolling by themselves in the next section opened.
 TEST_F(BookFormTest, AnArrowThatHidItselfStillHearsItsRelease) {
     QWindow* window = form->windowHandle();
-    const auto centreOf = [this](const char* name) {
+    const auto centreOf = [this](C name) {
         return box(name)->mapTo(form.get(), box(name)->rect().center());
     };
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("Picture4"));
-    const QPoint arrow = centreOf("MovDown");
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(C::Picture4));
+    const QPoint arrow = centreOf(C::MovDown);
     QTest::mousePress(window, Qt::RightButton, {}, arrow);
     ASSERT_TRUE(form->Timer1().running());
-    for (int guard = 0; guard < 200 && box("MovDown")->isVisible(); ++guard)
+    for (int guard = 0; guard < 200 && box(C::MovDown)->isVisible(); ++guard)
         emit form->Timer1().tick();
-    ASSERT_FALSE(box("MovDown")->isVisible());
-    ASSERT_NE(form->childAt(arrow), box("MovDown"));
+    ASSERT_FALSE(box(C::MovDown)->isVisible());
+    ASSERT_NE(form->childAt(arrow), box(C::MovDown));
     QTest::mouseRelease(window, Qt::RightButton, {}, arrow);
     EXPECT_FALSE(form->Timer1().running());
 
     // The next section stays at its start.
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("Picture2"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(C::Picture2));
     EXPECT_FALSE(form->Timer1().running());
-    EXPECT_EQ(box("Pic", 0)->y(), 0);
+    EXPECT_EQ(page(0)->y(), 0);
 }
 
 // Found by the storm: a slot that was emptied keeps the width of its letter,
@@ -1061,8 +1069,8 @@ TEST_F(BookFormTest, TheFirstEmptySlotDoesNotCoverTheNewestLetter) {
 
     const QImage letter = pixels(key(2)->picture());
     const QRect edge(0, 0, slot(2)->geometry().right() + 1 - slot(1)->x(), letter.height());
-    const QImage strip = seen(box("picName"));
-    const QRgb background = strip.pixel(box("picName")->width() - 1, 0);
+    const QImage strip = seen(box(C::picName));
+    const QRgb background = strip.pixel(box(C::picName)->width() - 1, 0);
     bool edgeDrawn = false;
     for (int y = 0; y < edge.height(); ++y)
         for (int x = 0; x < edge.width(); ++x)

@@ -49,10 +49,10 @@ protected:
     static StripState stripOf(const BookForm& f) {
         StripState st{{}, {}, {}, f.composedName().LetterCount(), f.composedName().NameValue()};
         for (int s = 0; s < Slots; ++s) {
-            tt::platform::PictureBox* sl = f.controls().box("nDigits", s);
+            tt::platform::PictureBox* sl = f.controls().box(C::nDigits, s);
             int held = -1;
             for (int k = 0; k < tt::LetterTotal; ++k)
-                if (sl->hasPicture() && sl->shows(f.controls().box("Digits", k)->picture()))
+                if (sl->hasPicture() && sl->shows(f.controls().box(C::Digits, k)->picture()))
                     held = k;
             st.keys.push_back(held);
             st.spoken.push_back(sl->accessibleName());
@@ -66,13 +66,13 @@ protected:
     static StripState clicked(const std::vector<int>& keys) {
         BookForm other;
         other.show();
-        QTest::mouseClick(other.controls().box("Picture5"), Qt::LeftButton);
+        QTest::mouseClick(other.controls().box(C::Picture5), Qt::LeftButton);
         for (int k : keys)
-            QTest::mouseClick(other.controls().box("Digits", k), Qt::LeftButton);
+            QTest::mouseClick(other.controls().box(C::Digits, k), Qt::LeftButton);
         return stripOf(other);
     }
     bool keyboardShown() const {
-        return !box("picFind")->isHidden() && box("Picture5")->shows(list("OptList", 10));
+        return !box(C::picFind)->isHidden() && box(C::Picture5)->shows(list("OptList", 10));
     }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(key), modifiers);
@@ -108,7 +108,7 @@ class TypedText : public Typing, public testing::WithParamInterface<TypedCase> {
 // From a hidden panel: the panel opens as its tab opens it, and the strip, the
 // value and what a screen reader says of each slot are those of the clicks.
 TEST_P(TypedText, ComposesTheNameAsClicksOnTheKeysWould) {
-    ASSERT_TRUE(box("picFind")->isHidden());
+    ASSERT_TRUE(box(C::picFind)->isHidden());
     typeInto(form->windowHandle(), GetParam().text);
     EXPECT_TRUE(keyboardShown());
     EXPECT_EQ(stripOf(*form), clicked(GetParam().keys));
@@ -130,7 +130,7 @@ TEST_F(Typing, TextWithoutALetterChangesNothing) {
     typeInto(form->windowHandle(), QStringLiteral(" 63, \u064E\u0651!"));
     paste(QStringLiteral("no letters here 123"));
     EXPECT_EQ(stripOf(*form), before);
-    EXPECT_TRUE(box("picFind")->isHidden());
+    EXPECT_TRUE(box(C::picFind)->isHidden());
 }
 
 TEST_F(Typing, LettersBeyondTheTwentyEighthAreIgnored) {
@@ -170,7 +170,7 @@ TEST_F(Typing, BackspaceOnAFullNameFreesTheLastSlot) {
 // Typing after the user scrolled the strip puts it back, as a click does.
 TEST_F(Typing, ALetterTypedAfterScrollingLaysTheStripOutAnew) {
     typeInto(form->windowHandle(), QStringLiteral("محمدعلی"));
-    click(box("MovRight"));
+    click(box(C::MovRight));
     ASSERT_NE(slot(0)->x(), 8 + 48 * 6);
     typeInto(form->windowHandle(), QStringLiteral("خ"));
     EXPECT_EQ(stripOf(*form), clicked({12, 7, 12, 3, 15, 11, 9, 23}));
@@ -272,7 +272,7 @@ class Searching : public Typing, public testing::WithParamInterface<int> {};
 
 TEST_P(Searching, ReturnAndEnterSearchAsTheFindButtonDoes) {
     const int key = GetParam();
-    const QPoint pressedLookAway = box("FindBtnP")->pos();
+    const QPoint pressedLookAway = box(C::FindBtnP)->pos();
 
     press(key); // empty name
     ASSERT_NE(form->noticeWindow(), nullptr);
@@ -296,7 +296,7 @@ TEST_P(Searching, ReturnAndEnterSearchAsTheFindButtonDoes) {
     tt::NameSearch expected;
     expected.FindNames(63);
     EXPECT_EQ(form->nameSearch().MatchCount, expected.MatchCount);
-    EXPECT_EQ(box("FindBtnP")->pos(), pressedLookAway);
+    EXPECT_EQ(box(C::FindBtnP)->pos(), pressedLookAway);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Searching, testing::Values(Qt::Key_Return, Qt::Key_Enter),
@@ -308,7 +308,7 @@ TEST_F(Typing, TheWindowTakesInputMethodText) {
     QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorRectangle);
     QCoreApplication::sendEvent(form.get(), &query);
     EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
-    const QRect strip(box("picName")->mapTo(form.get(), QPoint()), box("picName")->size());
+    const QRect strip(box(C::picName)->mapTo(form.get(), QPoint()), box(C::picName)->size());
     EXPECT_TRUE(strip.contains(query.value(Qt::ImCursorRectangle).toRect()));
 
     // What the input method is still composing adds nothing.
@@ -363,22 +363,22 @@ INSTANTIATE_TEST_SUITE_P(Names, SearchWithoutMatches, testing::Values(u"ا", u""
 // press must not reach the find button now under it, whose release would never
 // come and whose pressed look would stay behind.
 TEST_F(Typing, AHiddenPageThatHoldsThePointerKeepsFurtherPresses) {
-    click(box("Picture2"));
+    click(box(C::Picture2));
     QWindow* window = form->windowHandle();
-    const QPoint find = box("FindBtn")->mapTo(form.get(), box("FindBtn")->rect().center());
-    ASSERT_EQ(form->childAt(find), box("Pic", 0));
+    const QPoint find = box(C::FindBtn)->mapTo(form.get(), box(C::FindBtn)->rect().center());
+    ASSERT_EQ(form->childAt(find), page(0));
     QTest::mousePress(window, Qt::MiddleButton, {}, find);
     paste(QStringLiteral("بلال"));
     ASSERT_TRUE(keyboardShown());
-    ASSERT_EQ(form->childAt(find), box("FindBtn"));
+    ASSERT_EQ(form->childAt(find), box(C::FindBtn));
 
     QTest::mousePress(window, Qt::LeftButton, {}, find);
     QTest::mouseRelease(window, Qt::LeftButton, {}, find);
     QTest::mouseRelease(window, Qt::MiddleButton, {}, find);
-    EXPECT_NE(box("FindBtnP")->pos(), box("FindBtn")->pos()) << "the find button looks pressed";
+    EXPECT_NE(box(C::FindBtnP)->pos(), box(C::FindBtn)->pos()) << "the find button looks pressed";
     EXPECT_EQ(form->composedName().NameValue(), 63);
 
     // The pointer is free again: a click on the find button searches.
     QTest::mouseClick(window, Qt::LeftButton, {}, find);
-    EXPECT_NE(box("FindBtnP")->pos(), box("FindBtn")->pos());
+    EXPECT_NE(box(C::FindBtnP)->pos(), box(C::FindBtn)->pos());
 }

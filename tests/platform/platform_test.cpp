@@ -92,16 +92,24 @@ const char* said(const char* pattern) {
 }
 
 // A window that needs a control its design lacks, or has as another kind,
-// stops at once and names it.
+// stops at once and names it. Another window's control is not this one's,
+// though its enumerator counts the same.
 TEST(ControlsDeathTest, AMissingOrMistypedControlStopsWithItsName) {
+    using tt::assets::BookFormControl;
+    using tt::assets::ResultsFormControl;
+    static_assert(static_cast<int>(BookFormControl::picFind) ==
+                  static_cast<int>(ResultsFormControl::NamePic1));
     PictureBox window;
     Controls controls;
-    controls.add("picFind", -1, new PictureBox(&window));
-    controls.add("CodeL", -1, new QLabel(&window));
-    EXPECT_EQ(controls.require<PictureBox>("picFind"), controls.box("picFind"));
-    EXPECT_DEATH(controls.require<PictureBox>("picFnd"), said("no control picFnd"));
-    EXPECT_DEATH(controls.require<PictureBox>("Digits", 28), said("no control Digits\\(28\\)"));
-    EXPECT_DEATH(controls.require<PictureBox>("CodeL"), said("no control CodeL"));
+    controls.add(tt::assets::Id(BookFormControl::picFind), -1, new PictureBox(&window));
+    controls.add(tt::assets::Id(ResultsFormControl::CodeL), -1, new QLabel(&window));
+    EXPECT_EQ(controls.require<PictureBox>(BookFormControl::picFind),
+              controls.box(BookFormControl::picFind));
+    EXPECT_DEATH(controls.require<PictureBox>(ResultsFormControl::NamePic1),
+                 said("no control NamePic1"));
+    EXPECT_DEATH(controls.require<PictureBox>(BookFormControl::Digits, 28),
+                 said("no control Digits\\(28\\)"));
+    EXPECT_DEATH(controls.require<PictureBox>(ResultsFormControl::CodeL), said("no control CodeL"));
 }
 
 #ifdef Q_OS_WIN
@@ -586,7 +594,15 @@ INSTANTIATE_TEST_SUITE_P(Devices, ToneOutput, testing::ValuesIn(ToneCases),
                          });
 
 TEST(Labels, AreTransparentInTheProgramsFontAndColour) {
-    tt::assets::ControlDesign d{"CodeL", -1, "", 2400, 240, 855, 375, true, ""};
+    tt::assets::ControlDesign d{tt::assets::Id(tt::assets::ResultsFormControl::CodeL),
+                                -1,
+                                {},
+                                2400,
+                                240,
+                                855,
+                                375,
+                                true,
+                                ""};
     d.kind = tt::assets::ControlKind::Label;
     d.textColour = 0xFF8080;
     d.fontPoints = 13.5;

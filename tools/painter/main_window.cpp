@@ -3,6 +3,7 @@
 // arrows, the name caption and the find button.
 #include "assets/guidance.h"
 #include "assets/identity.h"
+#include "assets/sections.h"
 #include "assets/texts.h"
 #include "core/numerology.h"
 #include "tools/painter/common.h"
@@ -18,8 +19,6 @@
 namespace tt::painter {
 
 namespace {
-
-const QString UrduTitle = QStringLiteral("تروانے تلیمار");
 
 // Pixel row where the header ends and the light-blue body begins.
 constexpr int BodyTop = 92;
@@ -76,9 +75,9 @@ void paintHeader(QPainter& p, int width) {
     }
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF urduBox = banner.adjusted(40, 3, -40, -3);
-    drawFittedText(p, urduBox.translated(1, 1), UrduTitle,
+    drawFittedText(p, urduBox.translated(1, 1), fromUtf8(assets::ProgramTitleUrdu),
                    {Face::Nastaliq, QColor(0x90, 0xC8, 0x60), true, false, 0});
-    drawFittedText(p, urduBox, UrduTitle,
+    drawFittedText(p, urduBox, fromUtf8(assets::ProgramTitleUrdu),
                    {Face::Nastaliq, QColor(0x10, 0x80, 0x20), true, false, 0});
 
     // The emblem overlaps the strip's left end.
@@ -151,21 +150,6 @@ QImage paintWindowButton(int number, QSize size, int scale) {
 
 // ---------------------------------------------------------- section tabs
 
-QString tabCaption(int tab) {
-    switch (tab) {
-    case 1:
-        return QStringLiteral("تحقیقِ اسمِ اعظم");
-    case 2:
-        return QStringLiteral("مجموعۂ اسمِ اعظم");
-    case 3:
-        return QStringLiteral("اسمِ اعظم کیا ہے؟");
-    case 4:
-        return QStringLiteral("اسمِ اعظم کا جدید نظریہ");
-    default:
-        return UrduTitle;
-    }
-}
-
 QImage paintTab(int number, QSize size, int scale) {
     const bool highlighted = number % 2 == 0;
     QImage image = filledImage(size, QColor(LightBlue), scale);
@@ -190,7 +174,8 @@ QImage paintTab(int number, QSize size, int scale) {
     p.drawRoundedRect(plate.adjusted(2, 2, -2, -2), 6, 6);
 
     const QColor ink = highlighted ? QColor(0x10, 0x30, 0xC0) : QColor(0x5E, 0x6B, 0x12);
-    drawFittedText(p, plate.adjusted(10, 6, -10, -6), tabCaption((number + 1) / 2),
+    drawFittedText(p, plate.adjusted(10, 6, -10, -6),
+                   fromUtf8(assets::SectionOfTab((number + 1) / 2).urduTitle),
                    {Face::Nastaliq, ink, false, false, 36});
     return image;
 }
