@@ -32,13 +32,11 @@ Tone& Tone::instance() {
 Tone::Tone(QString library, QByteArray device)
     : player_(std::make_shared<Player>(std::move(library), std::move(device))) {}
 
-// The program may end just after a tone began: where the system would
-// unload the sound library under the tone's thread, the thread is given a
-// moment to end. A device that hangs longer is left to it.
+// The program may end just after a tone began: the sound library must not be
+// unloaded under the tone's thread, so the thread is given a moment to end.
+// A device that hangs longer is left to it.
 Tone::~Tone() {
     using namespace std::chrono_literals;
-    if (!ToneOutput::EndWaitsForTone)
-        return;
     for (auto waited = 0ms; player_->busy && waited < 2s; waited += 5ms)
         std::this_thread::sleep_for(5ms);
 }

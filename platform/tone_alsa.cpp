@@ -9,9 +9,6 @@ namespace tt::platform {
 // ALSA: routed to PulseAudio or PipeWire where they run.
 const char* const ToneOutput::UsualLibrary = "asound";
 const char* const ToneOutput::UsualDevice = "default";
-// At the end the C library unloads ALSA, whose globals a tone's thread may
-// still be reading: the end waits for the tone.
-const bool ToneOutput::EndWaitsForTone = true;
 
 namespace {
 // Long enough that a busy program does not starve the device, short enough

@@ -13,10 +13,6 @@ namespace tt::platform {
 const char* const ToneOutput::UsualLibrary = "winmm";
 // The device Windows plays sounds on: the user's default.
 const char* const ToneOutput::UsualDevice = "default";
-// The C runtime ends the program holding the lock a thread needs to finish
-// starting up: waiting for the tone there only holds both, and the system
-// stops the tone's thread before it unloads anything.
-const bool ToneOutput::EndWaitsForTone = false;
 
 // The few wave-output functions the tone uses, taken from the library once
 // loaded; the open device; and the tone it is playing, whose samples must

@@ -45,8 +45,6 @@ public:
     // thread can be had. On Windows the thread is the system's own: a
     // detached thread of MinGW's pthreads is at times never run under Wine.
     static bool startThread(std::function<void()> work);
-    // Whether the program's end should give a tone under way a moment.
-    static const bool EndWaitsForTone;
 
 private:
     struct Device;
