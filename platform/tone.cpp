@@ -2,6 +2,7 @@
 
 #include "platform/toneoutput.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <atomic>
 #include <chrono>
@@ -24,18 +25,27 @@ struct Tone::Player {
     std::atomic<bool> busy = false;
 };
 
+// The program may end just after a tone began. Its thread is given a moment
+// to end while the application is taken down, before the C library's end:
+// there ALSA would be unloaded under the thread, and under Wine the end
+// stops at a thread that is still loading the sound drivers.
 Tone& Tone::instance() {
     static Tone tone(QString::fromLatin1(ToneOutput::UsualLibrary), ToneOutput::UsualDevice);
+    static const bool waitsAtTheEnd = [] {
+        qAddPostRoutine([] { instance().awaitToneUnderWay(); });
+        return true;
+    }();
+    Q_UNUSED(waitsAtTheEnd);
     return tone;
 }
 
 Tone::Tone(QString library, QByteArray device)
     : player_(std::make_shared<Player>(std::move(library), std::move(device))) {}
 
-// The program may end just after a tone began: the sound library must not be
-// unloaded under the tone's thread, so the thread is given a moment to end.
+Tone::~Tone() = default;
+
 // A device that hangs longer is left to it.
-Tone::~Tone() {
+void Tone::awaitToneUnderWay() const {
     using namespace std::chrono_literals;
     for (auto waited = 0ms; player_->busy && waited < 2s; waited += 5ms)
         std::this_thread::sleep_for(5ms);

@@ -33,6 +33,9 @@ public:
     // The 16-bit mono samples of a tone at the given sample rate, kept quiet.
     static QByteArray samples(int hertz, int milliseconds, int sampleRate);
 
+    // Returns once no tone is under way, or after two seconds.
+    void awaitToneUnderWay() const;
+
 private:
     struct Player;
     // Shared with the thread of the tone under way, which may outlive the tone.
