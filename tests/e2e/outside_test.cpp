@@ -44,14 +44,25 @@ protected:
 
     // The name as the main window copies it; "before the copy" when the
     // window did not take the key.
-    QString copiedName() {
+    QString copiedName(int waitMs = 3000) {
         desktop.setClipboardText(QStringLiteral("before the copy"));
         key("ctrl+c");
-        const QDeadlineTimer deadline(3000);
+        const QDeadlineTimer deadline(waitMs);
         QString text;
         while (!deadline.hasExpired() && (text = desktop.clipboardText()) == "before the copy")
             QThread::msleep(50);
         return text;
+    }
+
+    // Whether the main window takes keys again within a few seconds: a
+    // dialog destroyed from outside ends in the program a moment after its
+    // window is gone from the screen.
+    bool takesKeysAgain() {
+        const QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired())
+            if (copiedName(500) != QStringLiteral("before the copy"))
+                return true;
+        return false;
     }
 
     Desktop desktop;
@@ -200,6 +211,7 @@ TEST_P(DialogFromOutside, NeitherCrashesNorLocksTheProgram) {
         EXPECT_TRUE(desktop.waitForWindowGone(QStringLiteral("Your Tallimar")));
     }
     ASSERT_TRUE(desktop.programRunning()) << "the program ended";
+    ASSERT_TRUE(takesKeysAgain()) << "the main window takes no keys";
     type(Ba);
     EXPECT_EQ(copiedName(), Bilal + Ba) << "the main window takes no keys";
     key("Return");
