@@ -127,8 +127,10 @@ std::string CopiedNames(std::string_view value, std::span<const Match> rows) {
     std::string text(value);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         // Pasted into a chat that runs left to right, a row still reads as on
-        // the page: right to left, its number "(1" first at the right.
-        text += "\n" + std::string(RightToLeftRow) + "(" + std::to_string(r + 1);
+        // the page: right to left, its number first at the right, and the
+        // number "(1" itself left to right.
+        text += "\n" + std::string(RightToLeftRow) + std::string(LeftToRightNumber) + "(" +
+                std::to_string(r + 1) + std::string(EndOfIsolate);
         text += copiedName(rows[r].first);
         if (rows[r].second != 0)
             text += copiedName(rows[r].second);

@@ -19,9 +19,9 @@ namespace tt::assets {
 // as the picture draws it. Empty for any other number.
 std::string SearchableName(int n);
 
-// Unicode's isolate, which keeps a row right to left in any paragraph, and
-// its end.
+// Unicode's isolates, which keep a row right to left in any paragraph.
 inline constexpr std::string_view RightToLeftRow = "\u2067";
+inline constexpr std::string_view LeftToRightNumber = "\u2066";
 inline constexpr std::string_view EndOfIsolate = "\u2069";
 
 // The whole copied text; a row's second Name is written where it has one.

@@ -49,8 +49,8 @@ QString fromUtf8(std::string_view text) {
 }
 
 // Text in the direction it is read, set against the right edge of its box
-// whatever the direction of the program's layout: a transliteration left
-// to right, a row's number "(1" right to left, as the results page shows it.
+// whatever the direction of the program's layout: a transliteration, or a
+// row's number "(1", left to right as the results page shows it.
 QTextOption atTheRight(Qt::LayoutDirection direction) {
     QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     option.setWrapMode(QTextOption::WordWrap);
@@ -178,7 +178,7 @@ void KeptPage::paintRow(QPainter& painter, const Row& row) const {
     const qreal numberTop = row.top + (row.namesHeight - metrics.height()) / 2;
     painter.drawText(QRectF(TextLeft, numberTop, NumberRight - TextLeft, metrics.height()),
                      QStringLiteral("(") + QString::number(row.number),
-                     atTheRight(Qt::RightToLeft));
+                     atTheRight(Qt::LeftToRight));
     qreal right = NamesRight;
     for (const platform::NameInk* name : row.names) {
         right -= name->size.width();

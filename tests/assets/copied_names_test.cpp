@@ -34,10 +34,10 @@ TEST(SearchableName, IsEmptyForANumberWithoutAName) {
         EXPECT_EQ(tt::assets::SearchableName(n), "") << n;
 }
 
-// A row as copied: right to left as a whole (RLI ... PDI), its number "(n"
-// first, then its Names.
+// A row as copied: right to left as a whole (RLI ... PDI), its number left
+// to right inside it (LRI "(n" PDI), then its Names.
 std::string Row(int n, const std::string& names) {
-    return "\u2067(" + std::to_string(n) + names + "\u2069";
+    return "\u2067\u2066(" + std::to_string(n) + "\u2069" + names + "\u2069";
 }
 
 // Each Name is followed by how it is said, a pair's second Name by its own.

@@ -65,7 +65,8 @@ protected:
         const QStringList lines = copiedFrom(results).split('\n');
         ASSERT_GE(lines.size(), 2) << lines.join('|').toStdString();
         EXPECT_EQ(lines.first(), value);
-        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\u2067(1 "))) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\u2067\u2066(1\u2069 ")))
+            << lines[1].toStdString();
         EXPECT_TRUE(desktop.clipboardTargets().contains(QStringLiteral("image/png")))
             << desktop.clipboardTargets().join(' ').toStdString();
     }

@@ -70,7 +70,8 @@ TEST_P(Layouts, CtrlOnTheKeysMarkedCAndVCopiesAndPastes) {
     const QStringList lines = copiedFrom(results).split('\n');
     ASSERT_GE(lines.size(), 2) << lines.join('|').toStdString();
     EXPECT_EQ(lines.first(), QStringLiteral("63"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\u2067(1 "))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\u2067\u2066(1\u2069 ")))
+        << lines[1].toStdString();
 }
 
 // The user goes on typing with the results window in front; Return there

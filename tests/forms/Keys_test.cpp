@@ -124,7 +124,8 @@ TEST_P(CopyAndPasteByTheKey, OnTheKeysMarkedCAndV) {
     press(form.get(), Qt::Key_Return);
     ASSERT_NE(form->resultsWindow(), nullptr);
     send(form->resultsWindow(), onC, Qt::ControlModifier, KeyC, QString(QChar(onC)));
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("63\n\u2067(1 ")))
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+        QStringLiteral("63\n\u2067\u2066(1\u2069 ")))
         << QGuiApplication::clipboard()->text().toStdString();
     EXPECT_EQ(value(), 63);
 }

@@ -175,7 +175,7 @@ TEST_F(KeepNames, CopyFromTheMenuCopiesAsCtrlCDoes) {
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QStringLiteral("53"));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("\u2067(2 ")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("\u2067\u2066(2\u2069 ")));
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 

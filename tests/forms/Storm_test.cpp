@@ -908,7 +908,7 @@ protected:
         expect(lines.size() == rows + 1, "the copy has " + std::to_string(lines.size() - 1) +
                                              " Name lines for " + std::to_string(rows) + " rows");
         for (int i = 1; i < lines.size(); ++i)
-            expect(lines[i].startsWith(QStringLiteral("\u2067(%1 ").arg(i)),
+            expect(lines[i].startsWith(QStringLiteral("\u2067\u2066(%1\u2069 ").arg(i)),
                    "copied line " + std::to_string(i));
         const QMimeData* both = clipboard.mimeData();
         expect(both && both->hasImage(), "the copy has no picture");
