@@ -9,3 +9,11 @@ function(tt_identity constant variable)
     endif()
     set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
+
+# Writes a packaged text whose source holds @TT_MAKERS_PAGE@ where the
+# maker's web page goes, so the licence and the metainfo name the page the
+# program opens.
+function(tt_with_makers_page source output)
+    tt_identity(MakersWebPage TT_MAKERS_PAGE)
+    configure_file(${source} ${output} @ONLY)
+endfunction()

@@ -11,7 +11,9 @@ set(TT_PACKAGE_DOCS ${CMAKE_INSTALL_DATADIR}/doc/${TT_PACKAGE})
 install(TARGETS torvane-tallimar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/${TT_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/${TT_APP_ID}.metainfo.xml
+tt_with_makers_page(${PROJECT_SOURCE_DIR}/assets/desktop/${TT_APP_ID}.metainfo.xml.in
+                    ${CMAKE_BINARY_DIR}/${TT_APP_ID}.metainfo.xml)
+install(FILES ${CMAKE_BINARY_DIR}/${TT_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 48 64 96 128)
     install(FILES ${TT_LAUNCHER_ICONS}/${size}.png
@@ -32,7 +34,8 @@ add_custom_command(
 add_custom_target(compressed-docs ALL
     DEPENDS ${TT_COMPRESSED}/${TT_PACKAGE}.1.gz ${TT_COMPRESSED}/changelog.gz)
 install(FILES ${TT_COMPRESSED}/${TT_PACKAGE}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${TT_COMPRESSED}/changelog.gz
+tt_with_makers_page(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${CMAKE_BINARY_DIR}/copyright)
+install(FILES ${CMAKE_BINARY_DIR}/copyright ${TT_COMPRESSED}/changelog.gz
         DESTINATION ${TT_PACKAGE_DOCS})
 
 set(CPACK_PACKAGE_NAME ${TT_PACKAGE})

@@ -5,7 +5,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/Program.cmake)
 
 set(TT_PACKAGE torvane-tallimar)
 install(TARGETS torvane-tallimar RUNTIME DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION . RENAME copyright.txt)
+tt_with_makers_page(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${CMAKE_BINARY_DIR}/copyright)
+install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION . RENAME copyright.txt)
 # The Start menu's and uninstaller's icon, as a file Windows can read.
 install(FILES ${TT_WINDOWS_ICON} DESTINATION . RENAME torvane-tallimar.ico)
 
@@ -31,7 +32,7 @@ set(CPACK_NSIS_MUI_UNIICON ${TT_WINDOWS_ICON})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(TT_NSIS_URDU_TITLE "تروانے تلیمار")
 set(TT_NSIS_PROGRAM_ID "${TT_APP_ID}")
-set(TT_NSIS_LICENSE ${PROJECT_SOURCE_DIR}/cmake/debian/copyright)
+set(TT_NSIS_LICENSE ${CMAKE_BINARY_DIR}/copyright)
 set(TT_NSIS_WELCOME
     "Compose your name from the 28 Arabic letters; ${TT_TITLE} adds up their Abjad values and finds the Names of Allah that share your name's value, to recite them.")
 # CPack hands only variables whose names begin CPACK_ on to the script.

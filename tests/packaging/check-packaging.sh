@@ -80,6 +80,8 @@ grep -q libasound2 <<<"$recommends" || fail "package does not recommend libasoun
 page=$(sed -n 's/.* MakersWebPage = "\(.*\)";$/\1/p' "$source_dir/assets/identity.h")
 [ -n "$page" ] || fail "the sources name no web page of the maker"
 [ "$(dpkg-deb -f "$deb" Homepage)" = "$page" ] || fail "the homepage is not the page the program opens"
+grep -qF "<url type=\"homepage\">$page</url>" "$meta" || fail "the metainfo's homepage is not $page"
+grep -qx "Source: $page" "$copyright" || fail "the copyright file's source is not $page"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 2 ] || fail "the package has no extended description"
 
 lintian --fail-on error,warning "$deb" | tee "$work/lintian.log" ||
