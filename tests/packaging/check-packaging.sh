@@ -82,6 +82,8 @@ page=$(sed -n 's/.* MakersWebPage = "\(.*\)";$/\1/p' "$source_dir/assets/identit
 [ "$(dpkg-deb -f "$deb" Homepage)" = "$page" ] || fail "the homepage is not the page the program opens"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 2 ] || fail "the package has no extended description"
 
-lintian --fail-on error,warning "$deb" | tee "$work/lintian.log" ||
+# Without the developer's own lintianrc or LINTIAN_ settings, which could
+# hide a tag or change the profile: judged as on a bare machine.
+lintian --no-cfg --ignore-lintian-env --fail-on error,warning "$deb" | tee "$work/lintian.log" ||
     fail "lintian reports errors or warnings"
 echo "packaging: ok"
