@@ -10,15 +10,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
 // Every file under a folder, by its path inside it. The desktop's session
-// runs no session bus (test_session.h), so in its HOME only the program
-// writes, and every file there is the program's.
+// runs no session bus and keeps caches outside HOME (test_session.h), so in
+// its HOME only the program writes, and every file there is the program's.
 QStringList FilesUnder(const QString& folder) {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -40,13 +39,11 @@ class KeepTheNames : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desktop.ready()) << "no X server could be started";
-        ASSERT_TRUE(cache.isValid());
         ASSERT_TRUE(home.mkpath(QStringLiteral("Documents")));
         ASSERT_TRUE(home.mkpath(QStringLiteral("Pictures")));
         // The user's home is the session's own and empty, so what the program
-        // leaves in it shows; caches, which the libraries it uses may fill,
-        // are kept elsewhere.
-        ASSERT_TRUE(desktop.startProgram({QStringLiteral("XDG_CACHE_HOME=") + cache.path()}));
+        // leaves in it shows.
+        ASSERT_TRUE(desktop.startProgram());
         mainWindow = desktop.waitForWindow(QStringLiteral("Melkrin Tallimar"), 20000);
         ASSERT_FALSE(mainWindow.isEmpty()) << "main window not shown";
         ASSERT_TRUE(desktop.waitForWindowGone(QStringLiteral("Form1"), 20000));
@@ -121,7 +118,6 @@ protected:
 
     Desktop desktop;
     const QDir home{desktop.home()};
-    QTemporaryDir cache;
     QString mainWindow;
     QString results;
 };

@@ -39,6 +39,7 @@ QProcessEnvironment TestSession::environment() const {
             env.insert(name, outer.value(name));
     env.insert("HOME", home());
     env.insert("XDG_RUNTIME_DIR", runtimeFolder());
+    env.insert("XDG_CACHE_HOME", cache_.path());
     env.insert("DBUS_SESSION_BUS_ADDRESS", NoSessionBus);
     env.insert("PATH", browser_.folder() + ':' + outer.value("PATH"));
     return env;

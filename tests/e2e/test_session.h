@@ -6,7 +6,9 @@
 // demand (dbus-x11's X11 autolaunch) writes under HOME and stays running.
 // So the programs of a test get none of it: a HOME and a runtime folder of
 // their own, empty at first, no session bus at all, and a stand-in browser
-// first on PATH.
+// first on PATH. Their caches, which libraries fill as they please (fonts,
+// shaders), are kept in a folder of the session's own outside HOME, so that
+// HOME holds only what a program keeps.
 #pragma once
 
 #include "stand_in_browser.h"
@@ -25,7 +27,7 @@ inline const QString NoSessionBus = QStringLiteral("unix:path=/dev/null/no-sessi
 class TestSession {
 public:
     // QTemporaryDir makes the home private to this user, as a home is.
-    bool ready() const { return home_.isValid() && browser_.ready(); }
+    bool ready() const { return home_.isValid() && cache_.isValid() && browser_.ready(); }
     // The user's home folder.
     QString home() const { return home_.path(); }
     // Private to this user: XDG_RUNTIME_DIR.
@@ -37,5 +39,6 @@ public:
 
 private:
     QTemporaryDir home_;
+    QTemporaryDir cache_;
     StandInBrowser browser_;
 };
