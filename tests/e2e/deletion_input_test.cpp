@@ -104,9 +104,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     desktop = &server;
-    qputenv("DISPLAY", server.display().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("WAYLAND_DISPLAY");
+    server.enter();
     std::optional<QApplication> app(std::in_place, argc, argv);
     tt::platform::loadProgramFonts();
     const int result = RUN_ALL_TESTS();

@@ -90,16 +90,19 @@ Desktop::~Desktop() {
 }
 
 QProcessEnvironment Desktop::environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = session_.environment();
     env.insert("DISPLAY", display());
-    env.insert("PATH", browser_.folder() + ":" + env.value("PATH"));
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("XDG_CURRENT_DESKTOP");
-    env.remove("DESKTOP_SESSION");
-    // No session bus: Qt opens web pages through xdg-open.
-    env.remove("DBUS_SESSION_BUS_ADDRESS");
     return env;
+}
+
+void Desktop::enter() const {
+    const QProcessEnvironment env = environment();
+    for (const QString& name : QProcessEnvironment::systemEnvironment().keys())
+        if (!env.contains(name))
+            qunsetenv(name.toLocal8Bit().constData());
+    for (const QString& name : env.keys())
+        qputenv(name.toLocal8Bit().constData(), env.value(name).toLocal8Bit());
 }
 
 bool Desktop::startProgram(const QStringList& settings) {

@@ -2,11 +2,13 @@
 // window manager (so every window sits exactly where it places itself) unless
 // asked for one (openbox, with a panel along the bottom if wished), the real
 // program started in it, xdotool for the user's hands and screenshots for
-// the user's eyes. A stand-in `xdg-open` first on PATH records every web page
-// the program opens, so no browser starts.
+// the user's eyes. Everything on it runs in a session of the test's own
+// (test_session.h): its own HOME, no session bus, none of the developer's
+// desktop settings; a stand-in `xdg-open` first on PATH records every web
+// page the program opens, so no browser starts.
 #pragma once
 
-#include "stand_in_browser.h"
+#include "test_session.h"
 
 #include <QImage>
 #include <QMargins>
@@ -17,6 +19,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 // The sample name the suites type, paste and copy: بلال, bilal, ba 2 + lam
 // 30 + alif 1 + lam 30 = 63, a name with Names to show; and its first letter.
@@ -30,8 +33,16 @@ public:
     // the bottom edge (0: none), which takes it out of the windows' area.
     Desktop(QSize screen, bool windowManager, int panelHeight);
     ~Desktop();
-    bool ready() const { return xvfb_ && display_ >= 0 && extrasReady_; }
+    bool ready() const { return session_.ready() && xvfb_ && display_ >= 0 && extrasReady_; }
     QString display() const { return QStringLiteral(":%1").arg(display_); }
+    // The home folder of the session's user, empty until a program writes.
+    QString home() const { return session_.home(); }
+    // The environment of every program on this desktop: the session's, on
+    // this display, on X.
+    QProcessEnvironment environment() const;
+    // Gives this process that environment, for a test whose windows run in
+    // the test itself: before its application starts.
+    void enter() const;
 
     // Starts the program, with settings such as "QT_SCALE_FACTOR=2" added
     // to its environment; false when it could not be started.
@@ -106,20 +117,26 @@ public:
     QString startToMainWindow(const QStringList& settings = {});
 
     // The web pages the stand-in browser was asked to open.
-    QStringList openedPages() const { return browser_.openedPages(); }
+    QStringList openedPages() const { return session_.openedPages(); }
 
 private:
+    // First, so that it goes last, after every program that used its folders.
+    TestSession session_;
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> program_;
     std::unique_ptr<QProcess> windowManager_;
     std::unique_ptr<QProcess> panel_;
     bool extrasReady_ = true;
     QStringList programCommand_;
-    StandInBrowser browser_;
     int display_ = -1;
     QImage last_;
-    QProcessEnvironment environment() const;
 };
+
+// A text in a failure's message as its letters, not its bytes: the files
+// found under a folder, a window's title.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Whether the screen shows exactly this picture with its corner at (x, y).
 bool showsPicture(const QImage& screen, const QImage& picture, int x, int y);

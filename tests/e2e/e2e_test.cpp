@@ -2,7 +2,11 @@
 // pointer, judged by what the screen shows at the places the windows stand.
 #include "main_window.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -53,6 +57,73 @@ TEST(Startup, TheSplashComesFirstAndGoesOnceTheMainWindowIsUp) {
     EXPECT_TRUE(fresh.waitUntil(mainWindowShown, 20000));
     // The splash (captioned "Form1") is no longer mapped once the main window is up.
     EXPECT_TRUE(fresh.waitForWindowGone("Form1")) << "splash still shown";
+}
+
+// What a developer's desktop session puts in the environment of the
+// programs it starts, the tests among them.
+const std::pair<const char*, const char*> DevelopersSession[] = {
+    {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus"},
+    {"AT_SPI_BUS_ADDRESS", "unix:path=/run/user/1000/at-spi/bus_0"},
+    {"QT_SCALE_FACTOR", "1.5"},
+    {"QT_QPA_PLATFORMTHEME", "gtk3"},
+    {"QT_IM_MODULE", "ibus"},
+    {"XMODIFIERS", "@im=ibus"},
+    {"XDG_CURRENT_DESKTOP", "GNOME"},
+    {"XDG_CONFIG_HOME", "/home/developer/.config"},
+    {"GTK_MODULES", "gail:atk-bridge"},
+};
+
+// Sets those variables in this process while it lives, and then puts back
+// what was there.
+class InADevelopersSession {
+public:
+    InADevelopersSession() {
+        for (const auto& [name, value] : DevelopersSession) {
+            before_.emplace_back(name, qgetenv(name));
+            qputenv(name, value);
+        }
+    }
+    ~InADevelopersSession() {
+        for (const auto& [name, value] : before_)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> before_;
+};
+
+// The environment a running process was started with.
+QProcessEnvironment EnvironmentOf(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
+    QProcessEnvironment env;
+    if (!file.open(QIODevice::ReadOnly))
+        return env;
+    for (const QByteArray& entry : file.readAll().split('\0'))
+        if (const qsizetype eq = entry.indexOf('='); eq > 0)
+            env.insert(QString::fromLocal8Bit(entry.left(eq)),
+                       QString::fromLocal8Bit(entry.mid(eq + 1)));
+    return env;
+}
+
+// Run from a developer's desktop, the tests still give the program a bare
+// machine's session: none of the developer's, a HOME of its own and no
+// session bus, so that none is started for it either, which would write
+// under HOME. Its windows stand where they are designed, unscaled.
+TEST(Session, TheDevelopersDesktopSessionDoesNotReachTheProgram) {
+    const InADevelopersSession developers;
+    Desktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    ASSERT_FALSE(desktop.startToMainWindow().isEmpty());
+    EXPECT_TRUE(desktop.waitUntil(mainWindowShown)) << "the main window is not at its place";
+    const QProcessEnvironment seen = EnvironmentOf(desktop.programId());
+    ASSERT_FALSE(seen.isEmpty());
+    for (const auto& [name, value] : DevelopersSession)
+        EXPECT_NE(seen.value(QLatin1String(name)), QLatin1String(value)) << name;
+    EXPECT_EQ(seen.value("HOME"), desktop.home());
+    EXPECT_EQ(seen.value("DBUS_SESSION_BUS_ADDRESS"), NoSessionBus);
+    EXPECT_EQ(
+        QDir(desktop.home()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 TEST_F(Program, ComposesANameRightToLeftAndShowsItsSevenNames) {

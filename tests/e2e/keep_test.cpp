@@ -10,25 +10,19 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Every file the program may have written under a folder, by its path
-// inside it. On a desktop with D-Bus's X11 autolaunch (dbus-x11), the first
-// program that asks for the session bus, here Qt's file dialog, starts one
-// and dbus-launch notes its address under ~/.dbus/session-bus: that is the
-// bus's own file, not the program's, and is passed over.
+// Every file under a folder, by its path inside it. The desktop's session
+// runs no session bus and keeps caches outside HOME (test_session.h), so in
+// its HOME only the program writes, and every file there is the program's.
 QStringList FilesUnder(const QString& folder) {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = QDir(folder).relativeFilePath(it.next());
-        if (!file.startsWith(QLatin1String(".dbus/session-bus/")))
-            files << file;
-    }
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
     files.sort();
     return files;
 }
@@ -45,14 +39,11 @@ class KeepTheNames : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(desktop.ready()) << "no X server could be started";
-        ASSERT_TRUE(home.isValid());
-        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
-        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
-        // The user's folders are the test's own, so what is left in them shows.
-        ASSERT_TRUE(desktop.startProgram(
-            {QStringLiteral("HOME=") + home.path(), QStringLiteral("XDG_CONFIG_HOME=") + Config(),
-             QStringLiteral("XDG_DATA_HOME=") + home.filePath(".local/share"),
-             QStringLiteral("XDG_CACHE_HOME=") + cache.path()}));
+        ASSERT_TRUE(home.mkpath(QStringLiteral("Documents")));
+        ASSERT_TRUE(home.mkpath(QStringLiteral("Pictures")));
+        // The user's home is the session's own and empty, so what the program
+        // leaves in it shows.
+        ASSERT_TRUE(desktop.startProgram());
         mainWindow = desktop.waitForWindow(QStringLiteral("Melkrin Tallimar"), 20000);
         ASSERT_FALSE(mainWindow.isEmpty()) << "main window not shown";
         ASSERT_TRUE(desktop.waitForWindowGone(QStringLiteral("Form1"), 20000));
@@ -90,8 +81,6 @@ protected:
         return true;
     }
 
-    QString Config() const { return home.filePath(QStringLiteral(".config")); }
-
     void key(const QString& window, const char* keys) {
         desktop.xdotool({"windowfocus", "--sync", window});
         desktop.xdotool({"key", "--clearmodifiers", keys});
@@ -128,8 +117,7 @@ protected:
     }
 
     Desktop desktop;
-    QTemporaryDir home;
-    QTemporaryDir cache;
+    const QDir home{desktop.home()};
     QString mainWindow;
     QString results;
 };

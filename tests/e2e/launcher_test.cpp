@@ -3,7 +3,6 @@
 // window names the class and desktop id that its installed launcher gives, so
 // the two are shown as one.
 #include "desktop.h"
-#include "stand_in_browser.h"
 
 #include <QFile>
 #include <QProcess>
@@ -32,9 +31,7 @@ QString entryValue(const QString& key) {
 // The strings of an X property of a window, as xprop prints them.
 std::vector<std::string> property(const Desktop& desktop, const QString& window, const char* name) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", desktop.display());
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(desktop.environment());
     p.start(QStringLiteral("xprop"), {"-id", window, name});
     if (!p.waitForFinished(10000))
         return {};
@@ -47,10 +44,7 @@ std::vector<std::string> property(const Desktop& desktop, const QString& window,
 
 class Launcher : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(desktop.ready()) << "no X server could be started";
-        ASSERT_TRUE(browser.ready());
-    }
+    void SetUp() override { ASSERT_TRUE(desktop.ready()) << "no X server could be started"; }
 
     void TearDown() override {
         if (program.state() != QProcess::NotRunning) {
@@ -62,13 +56,9 @@ protected:
     // Started as a Wayland desktop with XWayland starts it: both displays
     // there, no window system chosen by the user.
     void startOnADesktopWithXAndWayland() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = desktop.environment();
         env.remove("QT_QPA_PLATFORM");
-        env.remove("DBUS_SESSION_BUS_ADDRESS");
-        env.insert("DISPLAY", desktop.display());
         env.insert("WAYLAND_DISPLAY", "tt-wayland-beside-x");
-        env.insert("XDG_RUNTIME_DIR", browser.folder());
-        env.insert("PATH", browser.folder() + ':' + env.value("PATH"));
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(TT_PROGRAM), {});
@@ -76,7 +66,6 @@ protected:
     }
 
     Desktop desktop;
-    StandInBrowser browser;
     QProcess program;
 };
 
@@ -97,7 +86,7 @@ TEST_F(Launcher, TheMainWindowComesUpOnXAndNamesItsLauncher) {
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_EQ(browser.openedPages(), QStringList{"http://www.example.org/"});
+    EXPECT_EQ(desktop.openedPages(), QStringList{"http://www.example.org/"});
 }
 
 } // namespace

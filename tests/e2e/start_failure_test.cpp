@@ -2,11 +2,12 @@
 // an X display nobody serves, a Wayland socket nobody serves, a window-system
 // plugin that does not exist. Each time it must say so in one sentence on
 // standard error and end with status 1, not abort and leave a core file.
+#include "test_session.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -39,12 +40,11 @@ struct Outcome {
     QString err;
 };
 
-Outcome run(const std::map<QString, QString>& changes, const QString& runtimeDir,
+// Started in a session of the test's own, which has no display, Wayland
+// socket or window-system plugin until a case names one.
+Outcome run(const std::map<QString, QString>& changes, const TestSession& session,
             const QStringList& arguments = {}) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET"})
-        env.remove(name);
-    env.insert("XDG_RUNTIME_DIR", runtimeDir);
+    QProcessEnvironment env = session.environment();
     for (const auto& [name, value] : changes)
         value.isEmpty() ? env.remove(name) : env.insert(name, value);
     QProcess p;
@@ -65,9 +65,8 @@ Outcome run(const std::map<QString, QString>& changes, const QString& runtimeDir
 }
 
 TEST(StartFailure, WithoutAUsableDisplayTheProgramSaysSoInOneSentenceAndEndsWithStatusOne) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const TestSession session;
+    ASSERT_TRUE(session.ready());
     const QString dead = deadDisplay();
     const Start cases[] = {
         {"no display at all", {}, "found no graphical display: run it inside a desktop session"},
@@ -84,7 +83,7 @@ TEST(StartFailure, WithoutAUsableDisplayTheProgramSaysSoInOneSentenceAndEndsWith
     };
     for (const Start& c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome o = run(c.env, runtime.path());
+        const Outcome o = run(c.env, session);
         ASSERT_TRUE(o.ended);
         // A normal exit: no abort, so no core file.
         EXPECT_EQ(o.status, QProcess::NormalExit);
@@ -101,8 +100,8 @@ TEST(StartFailure, WithoutAUsableDisplayTheProgramSaysSoInOneSentenceAndEndsWith
 // --help and --version answer on standard output without any display; any
 // other argument is refused in one line on standard error with status 2.
 TEST(StartFailure, TheCommandLineIsAnsweredWithoutADisplay) {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
+    const TestSession session;
+    ASSERT_TRUE(session.ready());
     struct Call {
         QStringList arguments;
         int code;
@@ -117,7 +116,7 @@ TEST(StartFailure, TheCommandLineIsAnsweredWithoutADisplay) {
     };
     for (const Call& c : calls) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const Outcome o = run({}, runtime.path(), c.arguments);
+        const Outcome o = run({}, session, c.arguments);
         ASSERT_TRUE(o.ended);
         EXPECT_EQ(o.status, QProcess::NormalExit);
         EXPECT_EQ(o.code, c.code);

@@ -9,7 +9,7 @@
 // of its own Xvfb, whose pointer it hands to its Wayland clients; the
 // program itself never sees that X server.
 #include "desktop.h"
-#include "stand_in_browser.h"
+#include "test_session.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -57,15 +57,15 @@ class Weston {
 public:
     // Headless, or, given an X display, as a window on it with its pointer.
     explicit Weston(const QString& x11Display = {}) {
-        if (!browser_.ready())
+        if (!session_.ready())
             return;
         QProcessEnvironment env = environment();
         if (!x11Display.isEmpty())
             env.insert("DISPLAY", x11Display);
         weston_.setProcessEnvironment(env);
-        weston_.setWorkingDirectory(browser_.folder());
-        weston_.setStandardOutputFile(browser_.filePath("weston.log"));
-        weston_.setStandardErrorFile(browser_.filePath("weston.log"));
+        weston_.setWorkingDirectory(session_.runtimeFolder());
+        weston_.setStandardOutputFile(runtimeFile("weston.log"));
+        weston_.setStandardErrorFile(runtimeFile("weston.log"));
         // On X, weston's window leaves room at the right and bottom of the
         // screen, for the pointer to come into it from outside.
         const bool onX = !x11Display.isEmpty();
@@ -79,7 +79,7 @@ public:
             return;
         const QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired() && weston_.state() == QProcess::Running &&
-               !QFile::exists(browser_.filePath(Socket)))
+               !QFile::exists(runtimeFile(Socket)))
             QThread::msleep(20);
     }
 
@@ -90,25 +90,21 @@ public:
     }
 
     bool ready() const {
-        return weston_.state() == QProcess::Running && QFile::exists(browser_.filePath(Socket));
+        return weston_.state() == QProcess::Running && QFile::exists(runtimeFile(Socket));
     }
 
     // The environment of a Wayland desktop without X, with a stand-in browser
     // first on PATH.
     QProcessEnvironment environment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("DBUS_SESSION_BUS_ADDRESS");
-        env.insert("XDG_RUNTIME_DIR", browser_.folder());
+        QProcessEnvironment env = session_.environment();
         env.insert("WAYLAND_DISPLAY", Socket);
-        env.insert("PATH", browser_.folder() + ':' + env.value("PATH"));
         return env;
     }
 
     QString run(const QString& program, const QStringList& args) const {
         QProcess p;
         p.setProcessEnvironment(environment());
-        p.setWorkingDirectory(browser_.folder());
+        p.setWorkingDirectory(session_.runtimeFolder());
         p.start(program, args);
         if (!p.waitForFinished(10000)) {
             p.kill();
@@ -144,7 +140,7 @@ public:
 
     // weston-screenshooter writes its picture into the working directory.
     QImage screenshot() const {
-        QDir here(browser_.folder());
+        QDir here(session_.runtimeFolder());
         for (const QString& old : here.entryList({"wayland-screenshot-*.png"}))
             here.remove(old);
         run("weston-screenshooter", {});
@@ -196,15 +192,20 @@ public:
         return program.waitForStarted(5000);
     }
 
-    QStringList openedPages() const { return browser_.openedPages(); }
+    QStringList openedPages() const { return session_.openedPages(); }
 
     QString log() const {
-        QFile f(browser_.filePath("weston.log"));
+        QFile f(runtimeFile("weston.log"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
 private:
-    StandInBrowser browser_;
+    // Weston's socket, log and screenshots are kept in the runtime folder.
+    QString runtimeFile(const QString& name) const {
+        return QDir(session_.runtimeFolder()).filePath(name);
+    }
+
+    TestSession session_;
     QProcess weston_;
 };
 

@@ -1,5 +1,6 @@
 // Runs the widget tests inside one QApplication on the offscreen platform,
 // with a recording fake in place of the services that leave the process.
+#include "desktop_settings.h"
 #include "fake_services.h"
 #include "platform/environment.h"
 #include "platform/windowing.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    LeaveTheDesktopsQtSettings();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tt::platform::loadProgramFonts();

@@ -84,6 +84,8 @@ grep -qF "<url type=\"homepage\">$page</url>" "$meta" || fail "the metainfo's ho
 grep -qx "Source: $page" "$copyright" || fail "the copyright file's source is not $page"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 2 ] || fail "the package has no extended description"
 
-lintian --fail-on error,warning "$deb" | tee "$work/lintian.log" ||
+# Without the developer's own lintianrc or LINTIAN_ settings, which could
+# hide a tag or change the profile: judged as on a bare machine.
+lintian --no-cfg --ignore-lintian-env --fail-on error,warning "$deb" | tee "$work/lintian.log" ||
     fail "lintian reports errors or warnings"
 echo "packaging: ok"

@@ -1,6 +1,7 @@
 // The layer the windows stand on: units, picture identity, picture boxes'
 // mouse reports and drawing buffer, timers, the tone's samples.
 #include "assets/catalogue.h"
+#include "desktop_settings.h"
 #include "platform/closerequests.h"
 #include "platform/environment.h"
 #include "platform/onscreen.h"
@@ -619,6 +620,7 @@ TEST(Labels, AreTransparentInTheProgramsFontAndColour) {
 } // namespace
 
 int main(int argc, char** argv) {
+    LeaveTheDesktopsQtSettings();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     loadProgramFonts();
