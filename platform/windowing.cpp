@@ -148,6 +148,9 @@ void givePicture(QWidget* window, PictureBox* box, const ControlDesign& d) {
 } // namespace
 
 QFont labelFont(double points, bool bold) {
+    // Registered with the first label, not at start: the font database it
+    // needs is then built only by a program that draws text.
+    loadProgramFonts();
     QFont font(QStringLiteral("DejaVu Sans"));
     // Points at 96 dpi, as the windows were designed, whatever the screen says.
     font.setPixelSize(static_cast<int>(std::lround((points > 0 ? points : 8.25) * 96.0 / 72.0)));
@@ -215,8 +218,10 @@ void loadProgramFonts() {
         initFontResources();
         // Where the desktop has the face itself, Qt draws with the desktop's
         // file whether or not ours is registered: ours would only be read
-        // through for nothing, 1.3 MB kept in memory for the run.
-        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+        // through for nothing, 1.3 MB kept in memory for the run. The list
+        // of families, not hasFamily(): that also runs every substitution
+        // rule of fontconfig for the name, as long again as the list itself.
+        if (QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive))
             return true;
         for (const char* f : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"}) {
             // Used where the program carries it: read as a file, each font
