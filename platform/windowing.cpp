@@ -218,10 +218,8 @@ void loadProgramFonts() {
         initFontResources();
         // Where the desktop has the face itself, Qt draws with the desktop's
         // file whether or not ours is registered: ours would only be read
-        // through for nothing, 1.3 MB kept in memory for the run. The list
-        // of families, not hasFamily(): that also runs every substitution
-        // rule of fontconfig for the name, as long again as the list itself.
-        if (QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"), Qt::CaseInsensitive))
+        // through for nothing, 1.3 MB kept in memory for the run.
+        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
             return true;
         for (const char* f : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"}) {
             // Used where the program carries it: read as a file, each font
