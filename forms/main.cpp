@@ -10,7 +10,6 @@
 #include "platform/windowsystem.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -30,7 +29,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TT_DESKTOP_ID));
     tt::platform::keepNoDialogSettings();
     tt::platform::cancelDialogsDestroyedFromOutside();
-    QApplication::setWindowIcon(QIcon(tt::platform::Picture("Icon")));
     // The splash comes first and brings up the main window after its wait,
     // during which the main window is built.
     tt::forms::Startup startup(tt::forms::ShowBookForm, tt::forms::PrepareBookForm);
