@@ -4,10 +4,9 @@
 #pragma once
 
 #include "forms/EmblemControls.h"
-#include "platform/windowing.h"
-
 #include "platform/clocks.h"
 #include "platform/reentry.h"
+#include "platform/windowing.h"
 
 #include <QLabel>
 
