@@ -6,12 +6,14 @@
 #include "forms/NoAl.h"
 #include "forms/ResultsForm.h"
 #include "platform/lostwindows.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/units.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QIcon>
 #include <QWindow>
 
 namespace tt::forms {
@@ -170,6 +172,10 @@ void BookForm::leaveEvent(QEvent* event) {
 BookForm* PrepareBookForm() {
     static QPointer<BookForm> form;
     if (!form) {
+        // The program's icon, for the taskbar button of the main window and
+        // of every window after it. Decoded here, while the splash waits,
+        // rather than before the splash: the splash has no taskbar button.
+        QApplication::setWindowIcon(QIcon(platform::Picture("Icon")));
         form = new BookForm;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.data(), &QObject::deleteLater);
     }

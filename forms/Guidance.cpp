@@ -68,6 +68,8 @@ void explainName(QWidget* picture, int n) {
 
 QString bilingual(const QString& urduThenEnglish, int urduPoints, int englishPoints,
                   const QString& colour) {
+    // The English lines ask for the program's DejaVu Sans.
+    platform::loadProgramFonts();
     const QString urdu = urduThenEnglish.section(QLatin1Char('\n'), 0, 0).toHtmlEscaped();
     const QString english = urduThenEnglish.section(QLatin1Char('\n'), 1).toHtmlEscaped();
     const QString style = colour.isEmpty() ? QString() : QStringLiteral("color:%1;").arg(colour);

@@ -13,9 +13,7 @@ Logo::Logo() {
     ui_ = EmblemControls::from(platform::buildControls(this, design));
     platform::placeWindow(this, design);
     connect(this, &PictureBox::activated, this, &Logo::Form_Activate);
-    waitTimer_.setSingleShot(true);
-    waitTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&waitTimer_, &QTimer::timeout, this, &Logo::endWaitWhenDue);
+    connect(&waitTimer_, &platform::IntervalTimer::tick, this, &Logo::endWaitWhenDue);
     // The splash picture covers the whole window, so its first paint is the
     // splash's first appearance on screen.
     Picture1()->installEventFilter(this);
@@ -58,20 +56,29 @@ void Logo::beginWait() {
     waitBegun_ = true;
     Picture1()->removeEventFilter(this);
     // The program's own event loop runs on through the half second; no
-    // handler waits in a loop of its own.
-    waitClock_.start();
-    emit waitBegun();
-    waitTimer_.start(WaitMilliseconds);
+    // handler waits in a loop of its own. The timer runs before the main
+    // window is made ready, so that making it takes nothing from the time
+    // after the wait: the half second counts from here.
+    waitBegan_ = platform::monotonicClock().milliseconds();
+    waitTimer_.setInterval(WaitMilliseconds);
+    {
+        const platform::ReentryGuard::Scope scope(preparing_);
+        emit waitBegun();
+    }
+    if (overWhilePreparing_)
+        emit waitOver();
 }
 
 // A timer may fire a little early; the splash never goes before its time.
 void Logo::endWaitWhenDue() {
-    const qint64 left = WaitMilliseconds - waitClock_.elapsed();
-    if (left > 0) {
-        waitTimer_.start(static_cast<int>(left));
+    const qint64 left = WaitMilliseconds - (platform::monotonicClock().milliseconds() - waitBegan_);
+    waitTimer_.setInterval(left > 0 ? static_cast<int>(left) : 0);
+    if (left > 0)
         return;
-    }
-    emit waitOver();
+    if (preparing_.held())
+        overWhilePreparing_ = true;
+    else
+        emit waitOver();
 }
 
 } // namespace tt::forms

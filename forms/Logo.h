@@ -4,11 +4,11 @@
 #pragma once
 
 #include "forms/EmblemControls.h"
+#include "platform/clocks.h"
+#include "platform/reentry.h"
 #include "platform/windowing.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QTimer>
 
 namespace tt::forms {
 
@@ -30,8 +30,8 @@ public:
     void showWindow();
 
 signals:
-    // The half second has begun: what the main window needs can be made
-    // ready meanwhile.
+    // The half second has begun, and already counts: what the main window
+    // needs can be made ready meanwhile.
     void waitBegun();
     // The half second is over: the main window is to be shown now.
     void waitOver();
@@ -47,9 +47,14 @@ private:
     // The window's controls, found once.
     EmblemControls ui_;
     bool waitBegun_ = false;
-    // The half second, on a monotonic clock: the same at any time of day.
-    QElapsedTimer waitClock_;
-    QTimer waitTimer_;
+    // When the half second began, on a monotonic clock: the same at any
+    // time of day.
+    qint64 waitBegan_ = 0;
+    platform::IntervalTimer waitTimer_;
+    // Held while the main window is made ready; a half second over
+    // meanwhile ends the wait only once it is ready.
+    platform::ReentryGuard preparing_;
+    bool overWhilePreparing_ = false;
 };
 
 } // namespace tt::forms

@@ -7,11 +7,9 @@
 #include "platform/output.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "platform/windowing.h"
 #include "platform/windowsystem.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -29,10 +27,8 @@ int main(int argc, char** argv) {
     // desktop entry's name; X11 ones by the window class, which the entry's
     // StartupWMClass gives: the application name set above.
     QGuiApplication::setDesktopFileName(QStringLiteral(TT_DESKTOP_ID));
-    tt::platform::loadProgramFonts();
     tt::platform::keepNoDialogSettings();
     tt::platform::cancelDialogsDestroyedFromOutside();
-    QApplication::setWindowIcon(QIcon(tt::platform::Picture("Icon")));
     // The splash comes first and brings up the main window after its wait,
     // during which the main window is built.
     tt::forms::Startup startup(tt::forms::ShowBookForm, tt::forms::PrepareBookForm);

@@ -148,6 +148,9 @@ void givePicture(QWidget* window, PictureBox* box, const ControlDesign& d) {
 } // namespace
 
 QFont labelFont(double points, bool bold) {
+    // Registered with the first label, not at start: the font database it
+    // needs is then built only by a program that draws text.
+    loadProgramFonts();
     QFont font(QStringLiteral("DejaVu Sans"));
     // Points at 96 dpi, as the windows were designed, whatever the screen says.
     font.setPixelSize(static_cast<int>(std::lround((points > 0 ? points : 8.25) * 96.0 / 72.0)));

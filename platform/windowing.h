@@ -65,7 +65,8 @@ QLabel* cloneHidden(const QLabel* label);
 // The program's own label font, the same on every machine.
 QFont labelFont(double points, bool bold);
 // Registers the fonts compiled into the program where the desktop lacks
-// them; call once at start.
+// them, once; called by whatever first draws text in them (labelFont, the
+// tooltips), so a start that draws none builds no font database.
 void loadProgramFonts();
 
 // A colour written &H00BBGGRR.

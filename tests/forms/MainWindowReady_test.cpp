@@ -4,6 +4,7 @@
 #include "forms/BookForm.h"
 #include "forms/Logo.h"
 #include "forms/Startup.h"
+#include "platform/pictures.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -58,6 +59,9 @@ TEST(PrepareBookForm, GivesTheWindowThatShowBookFormThenShows) {
     BookForm* prepared = tt::forms::PrepareBookForm();
     ASSERT_NE(prepared, nullptr);
     EXPECT_FALSE(prepared->isVisible());
+    // The taskbar shows the program's icon from the first showing on.
+    const QPixmap icon = tt::platform::Picture("Icon");
+    EXPECT_EQ(prepared->windowIcon().pixmap(icon.size()).toImage(), icon.toImage());
     EXPECT_EQ(tt::forms::PrepareBookForm(), prepared);
     EXPECT_EQ(tt::forms::ShowBookForm(), prepared);
     EXPECT_TRUE(prepared->isVisible());

@@ -6,6 +6,8 @@
 #include "forms/BookForm.h"
 #include "forms/Logo.h"
 #include "forms/Startup.h"
+#include "platform/clocks.h"
+#include "platform/environment.h"
 #include "platform/pictures.h"
 
 #include <QApplication>
@@ -146,6 +148,40 @@ TEST_F(SplashWait, ActivationStartsHalfASecondAfterWhichTheMainWindowComes) {
     EXPECT_EQ(overs, 1);
     EXPECT_GE(overAfter, Logo::WaitMilliseconds);
 }
+
+// The main window is made ready within the half second, which counts from
+// the wait's beginning: however long the making takes, the main window is
+// called for half a second after the wait began, and never while it is
+// still being made.
+class SplashWaitWhilePreparing : public SplashWait, public testing::WithParamInterface<int> {
+protected:
+    tt::platform::ManualClock clock;
+    const tt::platform::EnvironmentScope scope{{.clock = &clock, .ticks = &clock}};
+};
+
+TEST_P(SplashWaitWhilePreparing, TheHalfSecondCountsFromTheWaitsBeginning) {
+    const int preparing = GetParam();
+    int oversWhilePreparing = -1;
+    QObject::connect(&logo, &Logo::waitBegun, [&] {
+        clock.advance(preparing);
+        oversWhilePreparing = overs;
+    });
+    activate(&logo);
+    ASSERT_EQ(oversWhilePreparing, 0);
+    const int left = Logo::WaitMilliseconds - preparing;
+    if (left > 0) {
+        EXPECT_EQ(overs, 0);
+        clock.advance(left - 1);
+        EXPECT_EQ(overs, 0) << "a millisecond early";
+        clock.advance(1);
+    }
+    EXPECT_EQ(overs, 1);
+    clock.advance(2 * Logo::WaitMilliseconds);
+    EXPECT_EQ(overs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MillisecondsOfPreparation, SplashWaitWhilePreparing,
+                         testing::Values(0, 1, 300, 499, 500, 800));
 
 TEST_F(SplashWait, WindowEventsRunDuringTheWait) {
     int ticks = 0;
