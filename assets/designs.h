@@ -31,7 +31,7 @@ struct ControlDesign {
     std::optional<ControlId> container{}; // none: the window itself
     int left, top, width, height;         // twips
     bool visible;
-    std::string_view picture; // catalogue id, or "" for none
+    std::string_view picture; // catalogue id, or "" for none; a label's: its text painted
     ControlKind kind = ControlKind::PictureBox;
     bool fits = true;                     // takes the size of its picture
     Unit unit = Unit::Twips;              // unit of its own children

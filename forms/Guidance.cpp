@@ -79,12 +79,12 @@ QString bilingual(const QString& urduThenEnglish, int urduPoints, int englishPoi
         .arg(style, QString::number(urduPoints), urdu, QString::number(englishPoints), english);
 }
 
-QLabel* makeValueLabel(QWidget* parent) {
+platform::DigitLabel* makeValueLabel(QWidget* parent) {
     for (const assets::ControlDesign& d : assets::ResultsFormDesign().controls) {
         if (d.id == assets::Id(assets::ResultsFormControl::CodeL))
             return platform::makeLabel(parent, d);
     }
-    return new QLabel(parent);
+    return new platform::DigitLabel(assets::ValueDigits, parent);
 }
 
 } // namespace tt::forms

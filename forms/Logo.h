@@ -7,7 +7,6 @@
 #include "platform/windowing.h"
 
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTimer>
 
 namespace tt::forms {
@@ -25,7 +24,7 @@ public:
 
     platform::PictureBox* Picture1() const;
     platform::PictureBox* AllahImg() const;
-    QLabel* Label1() const;
+    platform::PictureBox* Label1() const;
     // Shows the splash where it was placed, centred on the screen.
     void showWindow();
 

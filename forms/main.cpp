@@ -7,7 +7,6 @@
 #include "platform/output.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "platform/windowing.h"
 #include "platform/windowsystem.h"
 
 #include <QApplication>
@@ -29,7 +28,6 @@ int main(int argc, char** argv) {
     // desktop entry's name; X11 ones by the window class, which the entry's
     // StartupWMClass gives: the application name set above.
     QGuiApplication::setDesktopFileName(QStringLiteral(TT_DESKTOP_ID));
-    tt::platform::loadProgramFonts();
     tt::platform::keepNoDialogSettings();
     tt::platform::cancelDialogsDestroyedFromOutside();
     QApplication::setWindowIcon(QIcon(tt::platform::Picture("Icon")));
