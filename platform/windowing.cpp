@@ -179,6 +179,9 @@ PictureBox* makePaintedLabel(const ControlDesign& d) {
     auto* box = new PictureBox;
     box->setFits(d.fits);
     box->setBackColour(Qt::transparent);
+    // Unlike other boxes it does not cover its place: what lies under it is
+    // drawn first.
+    box->setAttribute(Qt::WA_OpaquePaintEvent, false);
     box->setAccessibleName(QString::fromUtf8(d.text.data(), d.text.size()));
     return box;
 }

@@ -94,6 +94,8 @@ TEST_P(SplashLook, ShowsItsPictureEmblemAndAddressAsLaidOut) {
     EXPECT_TRUE(emblem->shows(Picture("AllahImg")));
     EXPECT_EQ(label->geometry(), QRect(c.label, QSize(97, 25)));
     EXPECT_EQ(label->accessibleName(), "www.example.org");
+    // Its clear ground lets the picture under it be drawn first.
+    EXPECT_FALSE(label->testAttribute(Qt::WA_OpaquePaintEvent));
 
     // What the user sees: the picture, with the emblem at its place.
     const QImage seen = pixels(window->grab());
