@@ -39,10 +39,13 @@ struct ControlDesign {
     std::uint32_t backColour = LightBlue; // &H00BBGGRR
     // Labels only.
     std::uint32_t textColour = 0x000000; // &H00BBGGRR
-    double fontPoints = 0;               // 0: the program's default label font
+    double fontPoints = 0;               // 0: DefaultLabelPoints
     bool bold = false;
     std::string_view text = {};
 };
+
+// The size of a label designed without one, in points.
+inline constexpr double DefaultLabelPoints = 8.25;
 
 struct WindowDesign {
     WindowId window;

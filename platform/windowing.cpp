@@ -152,15 +152,15 @@ QFont labelFont(double points, bool bold) {
     loadProgramFonts();
     QFont font(QStringLiteral("DejaVu Sans"));
     // Points at 96 dpi, as the windows were designed, whatever the screen says.
-    font.setPixelSize(
-        static_cast<int>(std::lround((points > 0 ? points : DefaultLabelPoints) * 96.0 / 72.0)));
+    font.setPixelSize(static_cast<int>(
+        std::lround((points > 0 ? points : assets::DefaultLabelPoints) * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
 }
 
 DigitLabel* makeLabel(QWidget* parent, const ControlDesign& d) {
     const assets::DigitFace* face =
-        assets::DigitFaceFor(d.fontPoints > 0 ? d.fontPoints : DefaultLabelPoints, d.bold);
+        assets::DigitFaceFor(d.fontPoints > 0 ? d.fontPoints : assets::DefaultLabelPoints, d.bold);
     if (!face)
         qFatal("The label %s is designed in a size no digits were painted for",
                std::string(assets::NameOf(d.id)).c_str());

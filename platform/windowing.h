@@ -59,9 +59,6 @@ void placeWindow(QWidget* window, const assets::WindowDesign& design,
 // Creates a window's controls as designed, stacked with the first listed on top.
 Controls buildControls(QWidget* window, const assets::WindowDesign& design);
 
-// The size of a label designed without one, in points.
-inline constexpr double DefaultLabelPoints = 8.25;
-
 // A label of digits as designed: text, colour, transparent background, the
 // glyphs of the face painted for its designed size and weight. A size
 // without painted glyphs ends the program at once with the label's name.

@@ -86,7 +86,9 @@ TEST(Labels, AreDrawnFromPaintedGlyphsOrAPictureOfTheirText) {
                 continue;
             ++labels;
             if (d.picture.empty())
-                EXPECT_NE(DigitFaceFor(d.fontPoints > 0 ? d.fontPoints : 8.25, d.bold), nullptr)
+                EXPECT_NE(
+                    DigitFaceFor(d.fontPoints > 0 ? d.fontPoints : DefaultLabelPoints, d.bold),
+                    nullptr)
                     << describe(window, d.id);
             else
                 EXPECT_NE(FindPicture(d.picture), nullptr) << describe(window, d.id);
