@@ -44,6 +44,9 @@ void DigitLabel::setText(const QString& text) {
     if (text == text_)
         return;
     text_ = text;
+    // A screen reader reads the number, as it reads a text label; a window
+    // may name it more fully afterwards.
+    setAccessibleName(text);
     updateGeometry();
     update();
 }

@@ -19,6 +19,7 @@ class DigitLabel : public QWidget {
 public:
     explicit DigitLabel(const assets::DigitFace& face, QWidget* parent = nullptr);
 
+    // Also the label's name for screen readers.
     void setText(const QString& text);
     QString text() const { return text_; }
     void setColour(const QColor& colour);

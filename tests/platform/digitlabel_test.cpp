@@ -209,6 +209,7 @@ TEST(DigitLabels, CloneHiddenUnderTheOriginalWithItsLook) {
     EXPECT_EQ(copy->colour(), Orange);
     EXPECT_EQ(copy->alignment(), Qt::AlignHCenter);
     EXPECT_EQ(copy->geometry(), original->geometry());
+    EXPECT_EQ(copy->accessibleName(), QStringLiteral("(1"));
     EXPECT_LT(parent.children().indexOf(copy), parent.children().indexOf(original));
 }
 
