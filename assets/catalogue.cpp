@@ -1,4 +1,5 @@
 #include "assets/catalogue.h"
+#include "assets/digit_faces.h"
 
 #include <algorithm>
 #include <iterator>
@@ -116,6 +117,12 @@ constexpr CatalogueEntry Pictures[] = {
     {"NoAl/1", 364, 119},
     {"NoAl/2", 364, 119},
     {"ResultsForm", 407, 589},
+    // The maker's web address of the splash and the About box, as large as
+    // its label; lettered on a clear ground over each window's picture.
+    {"WebAddress", 97, 25},
+    // The glyphs the number labels are drawn from (assets/digit_faces.h).
+    {ValueDigits.picture, StripWidth(ValueDigits), StripHeight(ValueDigits)},
+    {RowDigits.picture, StripWidth(RowDigits), StripHeight(RowDigits)},
 // The Names
 #include "assets/allpic_sizes.inc"
     // The booklet pages, as wide as the booklet viewport

@@ -10,7 +10,8 @@
 // "NoAl/2" (empty name); single pictures carry a plain name: "BookForm",
 // "Icon", "MovLeft", "MovRight", "MovUp", "MovDown", "AapKaNaam", "FindBtn",
 // "FindBtnP", "picFind", "Pictures", "Logo", "Aboutfrm", "AllahImg",
-// "frmAbout", "frmAboutIcon", "ResultsForm".
+// "frmAbout", "frmAboutIcon", "ResultsForm", "WebAddress", and the number
+// labels' glyph strips "ValueDigits" and "RowDigits".
 #pragma once
 
 #include <span>

@@ -31,7 +31,7 @@ struct ControlDesign {
     std::optional<ControlId> container{}; // none: the window itself
     int left, top, width, height;         // twips
     bool visible;
-    std::string_view picture; // catalogue id, or "" for none
+    std::string_view picture; // catalogue id, or "" for none; a label's: its text painted
     ControlKind kind = ControlKind::PictureBox;
     bool fits = true;                     // takes the size of its picture
     Unit unit = Unit::Twips;              // unit of its own children
@@ -39,10 +39,13 @@ struct ControlDesign {
     std::uint32_t backColour = LightBlue; // &H00BBGGRR
     // Labels only.
     std::uint32_t textColour = 0x000000; // &H00BBGGRR
-    double fontPoints = 0;               // 0: the program's default label font
+    double fontPoints = 0;               // 0: DefaultLabelPoints
     bool bold = false;
     std::string_view text = {};
 };
+
+// The size of a label designed without one, in points.
+inline constexpr double DefaultLabelPoints = 8.25;
 
 struct WindowDesign {
     WindowId window;

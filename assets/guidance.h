@@ -49,8 +49,15 @@ inline constexpr std::string_view EmptyStripTip =
 // The value line of the keyboard panel: a caption over the number.
 inline constexpr std::string_view LiveValueCaption = "اعداد";
 
-// The no-match notice, under its warning sign: the value it searched.
+// The no-match notice, under its warning sign: the value it searched. The
+// word is painted into the notice's picture, centred in its line, the value
+// drawn under it; the two lines are centred together in the place (pixels
+// of the notice) in DejaVu Sans bold at 13 pixels, the row numbers' face.
 inline constexpr std::string_view SearchedValue = "اعداد\n%1";
+inline constexpr int SearchedValueLeft = 304;
+inline constexpr int SearchedValueTop = 54;
+inline constexpr int SearchedValueWidth = 58;
+inline constexpr int SearchedValueHeight = 60;
 inline constexpr std::string_view SearchedValueDescription =
     "No Name of Allah has the value %1. Click to close it";
 

@@ -26,8 +26,8 @@ Aboutfrm::Aboutfrm() {
     connect(this, &PictureBox::activated, this, &Aboutfrm::Form_Activate);
     connect(&Timer1_, &platform::IntervalTimer::tick, this, &Aboutfrm::Timer1_Timer);
     connect(Picture1(), &PictureBox::clicked, this, &Aboutfrm::Picture1_Click);
-    // A label has no click of its own; it also must not pass the press on to
-    // the background picture, whose click would hide the box.
+    // The address acts on a click of its own; it must not pass the press on
+    // to the background picture, whose click would hide the box.
     Label1()->installEventFilter(this);
 }
 
@@ -37,7 +37,7 @@ PictureBox* Aboutfrm::Picture1() const {
 PictureBox* Aboutfrm::AllahImg() const {
     return ui_.AllahImg;
 }
-QLabel* Aboutfrm::Label1() const {
+PictureBox* Aboutfrm::Label1() const {
     return ui_.Label1;
 }
 

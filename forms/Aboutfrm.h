@@ -8,7 +8,6 @@
 #include "platform/pictures.h"
 #include "platform/windowing.h"
 
-#include <QLabel>
 #include <array>
 #include <cstdint>
 
@@ -25,7 +24,7 @@ public:
 
     platform::PictureBox* Picture1() const;
     platform::PictureBox* AllahImg() const;
-    QLabel* Label1() const;
+    platform::PictureBox* Label1() const;
     platform::IntervalTimer* Timer1() { return &Timer1_; }
     // The AniL frame the emblem shows, 1 to 27, and the way it is running.
     int aniFrame() const { return AniFrame; }

@@ -48,7 +48,7 @@ public:
     // The word about Latin letters by the strip, while it shows (nullptr after).
     QLabel* latinLettersHint() const { return latinHint_; }
     // The name's value under the keyboard, shown while the name has letters.
-    QLabel* liveValue() const { return liveValue_; }
+    platform::DigitLabel* liveValue() const { return liveValue_; }
     // Page boxes of the section opened last; 0 before any section was opened.
     int PageCount() const { return booklet_.PageCount(); }
     // Booklet page box i, or null where it was not made yet.
@@ -106,7 +106,7 @@ private:
     // What shows a newcomer the way.
     void showFirstUseHint();
     void showValue();
-    QLabel* makeLiveValue();
+    platform::DigitLabel* makeLiveValue();
     void sayArabicLetters();
     // The keyboard panel opens before anything arrives in the strip.
     void openKeyboard();
@@ -134,7 +134,7 @@ private:
     // Over the strip after a paste that brought no letters, and its timer.
     QPointer<platform::PictureBox> pasteHint_;
     QTimer* pasteHintShown_ = nullptr;
-    QLabel* liveValue_ = nullptr;
+    platform::DigitLabel* liveValue_ = nullptr;
     bool saidArabicLetters_ = false;
 
     float DragX = 0, DragY = 0;

@@ -67,14 +67,12 @@ void BookForm::showFirstUseHint() {
 
 // The value's word is a picture over the digits, which keep the results
 // window's face but not its pale colour, too faint to read on the light blue.
-QLabel* BookForm::makeLiveValue() {
-    QLabel* label = makeValueLabel(strip_.keyboardPanel());
+platform::DigitLabel* BookForm::makeLiveValue() {
+    platform::DigitLabel* label = makeValueLabel(strip_.keyboardPanel());
     label->setGeometry(LiveValuePlace);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setContentsMargins(0, CaptionHeight, 0, 0);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ValueColour);
-    label->setPalette(palette);
+    label->setColour(ValueColour);
     auto* caption = new PictureBox(label);
     caption->setObjectName(QStringLiteral("liveValueCaption"));
     caption->setFits(true);

@@ -1,10 +1,9 @@
 // The controls of the splash and of the About box, whose designs lay them out
-// alike: the picture over the whole window, the emblem and the label.
+// alike: the picture over the whole window, the emblem and the web address,
+// a label whose text is a picture.
 #pragma once
 
 #include "platform/windowing.h"
-
-#include <QLabel>
 
 namespace tt::forms {
 
@@ -12,11 +11,11 @@ struct EmblemControls {
     static EmblemControls from(const platform::Controls& controls) {
         return {.Picture1 = controls.require<platform::PictureBox>(assets::EmblemControl::Picture1),
                 .AllahImg = controls.require<platform::PictureBox>(assets::EmblemControl::AllahImg),
-                .Label1 = controls.require<QLabel>(assets::EmblemControl::Label1)};
+                .Label1 = controls.require<platform::PictureBox>(assets::EmblemControl::Label1)};
     }
     platform::PictureBox* Picture1 = nullptr;
     platform::PictureBox* AllahImg = nullptr;
-    QLabel* Label1 = nullptr;
+    platform::PictureBox* Label1 = nullptr;
 };
 
 } // namespace tt::forms

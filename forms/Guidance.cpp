@@ -68,8 +68,6 @@ void explainName(QWidget* picture, int n) {
 
 QString bilingual(const QString& urduThenEnglish, int urduPoints, int englishPoints,
                   const QString& colour) {
-    // The English lines ask for the program's DejaVu Sans.
-    platform::loadProgramFonts();
     const QString urdu = urduThenEnglish.section(QLatin1Char('\n'), 0, 0).toHtmlEscaped();
     const QString english = urduThenEnglish.section(QLatin1Char('\n'), 1).toHtmlEscaped();
     const QString style = colour.isEmpty() ? QString() : QStringLiteral("color:%1;").arg(colour);
@@ -81,12 +79,12 @@ QString bilingual(const QString& urduThenEnglish, int urduPoints, int englishPoi
         .arg(style, QString::number(urduPoints), urdu, QString::number(englishPoints), english);
 }
 
-QLabel* makeValueLabel(QWidget* parent) {
+platform::DigitLabel* makeValueLabel(QWidget* parent) {
     for (const assets::ControlDesign& d : assets::ResultsFormDesign().controls) {
         if (d.id == assets::Id(assets::ResultsFormControl::CodeL))
             return platform::makeLabel(parent, d);
     }
-    return new QLabel(parent);
+    return new platform::DigitLabel(assets::ValueDigits, parent);
 }
 
 } // namespace tt::forms

@@ -4,7 +4,7 @@
 
 #include "platform/windowing.h"
 
-#include <QLabel>
+#include <QString>
 #include <string_view>
 
 namespace tt::forms {
@@ -24,7 +24,7 @@ QString keyTip(int k);
 
 // An empty label in the look of the results window's value line, for the
 // name's value wherever else it is shown.
-QLabel* makeValueLabel(QWidget* parent);
+platform::DigitLabel* makeValueLabel(QWidget* parent);
 
 // Rich text of a text written as its Urdu line, a line break, then its
 // English: the Urdu right to left in a Naskh face where the desktop has one,

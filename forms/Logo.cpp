@@ -11,6 +11,9 @@ Logo::Logo() {
     const auto& design = assets::LogoDesign();
     platform::setupWindow(this, design);
     ui_ = EmblemControls::from(platform::buildControls(this, design));
+    // The splash's address is only text: a press goes to the picture under
+    // it, as it went past a label.
+    Label1()->setAttribute(Qt::WA_TransparentForMouseEvents);
     platform::placeWindow(this, design);
     connect(this, &PictureBox::activated, this, &Logo::Form_Activate);
     connect(&waitTimer_, &platform::IntervalTimer::tick, this, &Logo::endWaitWhenDue);
@@ -25,7 +28,7 @@ PictureBox* Logo::Picture1() const {
 PictureBox* Logo::AllahImg() const {
     return ui_.AllahImg;
 }
-QLabel* Logo::Label1() const {
+PictureBox* Logo::Label1() const {
     return ui_.Label1;
 }
 

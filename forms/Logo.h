@@ -8,8 +8,6 @@
 #include "platform/reentry.h"
 #include "platform/windowing.h"
 
-#include <QLabel>
-
 namespace tt::forms {
 
 class Logo : public platform::PictureBox {
@@ -25,7 +23,7 @@ public:
 
     platform::PictureBox* Picture1() const;
     platform::PictureBox* AllahImg() const;
-    QLabel* Label1() const;
+    platform::PictureBox* Label1() const;
     // Shows the splash where it was placed, centred on the screen.
     void showWindow();
 

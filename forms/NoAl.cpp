@@ -12,10 +12,13 @@ namespace tt::forms {
 
 namespace {
 
-// Under the notice's warning sign, right of its text.
-const QRect ValuePlace(304, 54, 58, 60);
+// Under the notice's warning sign, right of its text: the picture letters
+// the word in the upper of two lines of one height centred in the place, so
+// the value's line begins at the place's middle.
+const QRect ValuePlace(assets::SearchedValueLeft,
+                       assets::SearchedValueTop + assets::SearchedValueHeight / 2,
+                       assets::SearchedValueWidth, assets::SearchedValueHeight / 2);
 const QColor ValueColour = platform::fromBgr(assets::DeepOrange);
-constexpr double ValuePoints = 9.75;
 
 } // namespace
 
@@ -31,13 +34,10 @@ NoAl::NoAl() {
     describeControls(this, controls, assets::NoAlDesign().window);
     markClickable(this, controls, assets::NoAlDesign().window);
     // The value is part of the notice: a click on it dismisses the notice too.
-    value_ = new QLabel(Picture1());
-    value_->setFont(platform::labelFont(ValuePoints, true));
-    QPalette palette = value_->palette();
-    palette.setColor(QPalette::WindowText, ValueColour);
-    value_->setPalette(palette);
+    value_ = new platform::DigitLabel(assets::RowDigits, Picture1());
+    value_->setColour(ValueColour);
     value_->setGeometry(ValuePlace);
-    value_->setAlignment(Qt::AlignCenter);
+    value_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     value_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Dismissing only hides: the next search shows the same window again.
     connect(Picture1(), &platform::PictureBox::clicked, this, &QWidget::hide);
@@ -48,8 +48,8 @@ void NoAl::setSearchedValue(int value) {
     auto text = [value](std::string_view utf8) {
         return QString::fromUtf8(utf8.data(), std::ssize(utf8)).arg(value);
     };
-    value_->setText(text(assets::SearchedValue));
-    value_->setAccessibleName(value_->text());
+    value_->setText(QString::number(value));
+    value_->setAccessibleName(text(assets::SearchedValue));
     Picture1()->setAccessibleDescription(text(assets::SearchedValueDescription));
 }
 

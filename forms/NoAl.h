@@ -5,8 +5,6 @@
 
 #include "platform/windowing.h"
 
-#include <QLabel>
-
 namespace tt::forms {
 
 class NoAl : public platform::PictureBox {
@@ -17,7 +15,7 @@ public:
     platform::PictureBox* Picture1() const;
     platform::PictureBox* Picture2() const;
     // The value the no-match notice says it searched.
-    QLabel* valueLabel() const { return value_; }
+    platform::DigitLabel* valueLabel() const { return value_; }
     void setSearchedValue(int value);
     // Shows the window centred over its owner, without blocking it.
     void showWindow(const QWidget* owner);
@@ -33,7 +31,7 @@ private:
         platform::PictureBox* Picture2 = nullptr;
     };
     Ui ui_;
-    QLabel* value_ = nullptr;
+    platform::DigitLabel* value_ = nullptr;
 };
 
 } // namespace tt::forms

@@ -48,10 +48,11 @@ const platform::ImageList& AllPic() {
 ResultsForm::Ui ResultsForm::Ui::from(const platform::Controls& controls) {
     using platform::PictureBox;
     return {
-        .CodeL = controls.require<QLabel>(assets::ResultsFormControl::CodeL),
+        .CodeL = controls.require<platform::DigitLabel>(assets::ResultsFormControl::CodeL),
         .BPic = controls.require<PictureBox>(assets::ResultsFormControl::BPic),
         .Hpic = controls.require<PictureBox>(assets::ResultsFormControl::Hpic),
-        .IndxL = {nullptr, controls.require<QLabel>(assets::ResultsFormControl::IndxL, 1)},
+        .IndxL = {nullptr,
+                  controls.require<platform::DigitLabel>(assets::ResultsFormControl::IndxL, 1)},
         .NamePic = {nullptr, controls.require<PictureBox>(assets::ResultsFormControl::NamePic, 1)},
         .NamePic1 = {nullptr,
                      controls.require<PictureBox>(assets::ResultsFormControl::NamePic1, 1)}};
@@ -84,13 +85,13 @@ ResultsForm::ResultsForm(const std::vector<Match>& matches) {
 }
 
 void ResultsForm::placeValueLabel() {
-    QLabel* code = CodeL();
-    const int width = code->fontMetrics().horizontalAdvance(QString::number(WidestValue)) + 2;
+    platform::DigitLabel* code = CodeL();
+    const int width = code->textWidth(QString::number(WidestValue)) + 2;
     code->setAlignment(Qt::AlignRight | Qt::AlignTop);
     code->setGeometry(EqualsSignLeft - GapBeforeEquals - width, code->y(), width, code->height());
 }
 
-QLabel* ResultsForm::CodeL() const {
+platform::DigitLabel* ResultsForm::CodeL() const {
     return ui_.CodeL;
 }
 
@@ -102,7 +103,7 @@ platform::PictureBox* ResultsForm::Hpic() const {
     return ui_.Hpic;
 }
 
-QLabel* ResultsForm::IndxL(int i) const {
+platform::DigitLabel* ResultsForm::IndxL(int i) const {
     return rowControl(ui_.IndxL, i);
 }
 
@@ -125,7 +126,7 @@ void ResultsForm::LoadRows(const std::vector<Match>& matches) {
 }
 
 void ResultsForm::LoadRow(int i, const Match& match) {
-    QLabel* label = ObtainIndxL(i);
+    platform::DigitLabel* label = ObtainIndxL(i);
     label->move(LabelLeft, RowPitch * i + LabelTopOffset);
     label->setText(QStringLiteral("(") + QString::number(i));
     label->show();
@@ -182,7 +183,7 @@ void ResultsForm::Compose(platform::PictureBox* P, const NamePicture& name) {
 
 void ResultsForm::HideRowsFrom(int first) {
     for (int i = std::max(first, 1);; ++i) {
-        QLabel* label = IndxL(i);
+        platform::DigitLabel* label = IndxL(i);
         platform::PictureBox* name = NamePic(i);
         platform::PictureBox* name1 = NamePic1(i);
         if (!label && !name && !name1)
@@ -195,11 +196,11 @@ void ResultsForm::HideRowsFrom(int first) {
 }
 
 // Rows are made in order, one past the last: each is a copy of row 1.
-QLabel* ResultsForm::ObtainIndxL(int i) {
-    if (QLabel* existing = IndxL(i))
+platform::DigitLabel* ResultsForm::ObtainIndxL(int i) {
+    if (platform::DigitLabel* existing = IndxL(i))
         return existing;
     ui_.IndxL.resize(static_cast<std::size_t>(i) + 1, nullptr);
-    return ui_.IndxL[static_cast<std::size_t>(i)] = platform::cloneHidden(IndxL(1));
+    return ui_.IndxL[static_cast<std::size_t>(i)] = IndxL(1)->cloneHidden();
 }
 
 platform::PictureBox* ResultsForm::ObtainBox(std::vector<platform::PictureBox*>& array, int i) {

@@ -9,7 +9,6 @@
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QLabel>
 #include <QStandardPaths>
 #include <string_view>
 #include <vector>
@@ -48,11 +47,11 @@ public:
     // Writes the page as a one-page PDF on the locale's paper.
     bool WritePdf(QIODevice& file) const;
 
-    QLabel* CodeL() const;
+    platform::DigitLabel* CodeL() const;
     platform::PictureBox* BPic() const;
     platform::PictureBox* Hpic() const;
     // Row i's controls (nullptr where the row has none).
-    QLabel* IndxL(int i) const;
+    platform::DigitLabel* IndxL(int i) const;
     platform::PictureBox* NamePic(int i) const;
     platform::PictureBox* NamePic1(int i) const;
 
@@ -107,7 +106,7 @@ private:
     void Compose(platform::PictureBox* P, const NamePicture& name);
     // Rows of an earlier, longer search that this one does not use.
     void HideRowsFrom(int first);
-    QLabel* ObtainIndxL(int i);
+    platform::DigitLabel* ObtainIndxL(int i);
     platform::PictureBox* ObtainBox(std::vector<platform::PictureBox*>& array, int i);
 
     // The window's controls, found once. The row arrays are indexed by row
@@ -115,10 +114,10 @@ private:
     // first needed.
     struct Ui {
         static Ui from(const platform::Controls& controls);
-        QLabel* CodeL = nullptr;
+        platform::DigitLabel* CodeL = nullptr;
         platform::PictureBox* BPic = nullptr;
         platform::PictureBox* Hpic = nullptr;
-        std::vector<QLabel*> IndxL;
+        std::vector<platform::DigitLabel*> IndxL;
         std::vector<platform::PictureBox*> NamePic;
         std::vector<platform::PictureBox*> NamePic1;
     };

@@ -7,6 +7,7 @@
 #include "platform/output.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
+#include "platform/windowing.h"
 #include "platform/windowsystem.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TT_DESKTOP_ID));
     tt::platform::keepNoDialogSettings();
     tt::platform::cancelDialogsDestroyedFromOutside();
+    tt::platform::loadProgramFontsWithTheFirstToolTip();
     // The splash comes first and brings up the main window after its wait,
     // during which the main window is built.
     tt::forms::Startup startup(tt::forms::ShowBookForm, tt::forms::PrepareBookForm);

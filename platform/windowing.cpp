@@ -148,49 +148,59 @@ void givePicture(QWidget* window, PictureBox* box, const ControlDesign& d) {
 } // namespace
 
 QFont labelFont(double points, bool bold) {
-    // Registered with the first label, not at start: the font database it
-    // needs is then built only by a program that draws text.
+    // The first text in a font is drawn only now: no font is loaded before.
     loadProgramFonts();
     QFont font(QStringLiteral("DejaVu Sans"));
     // Points at 96 dpi, as the windows were designed, whatever the screen says.
-    font.setPixelSize(static_cast<int>(std::lround((points > 0 ? points : 8.25) * 96.0 / 72.0)));
+    font.setPixelSize(static_cast<int>(
+        std::lround((points > 0 ? points : assets::DefaultLabelPoints) * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
 }
 
-QLabel* makeLabel(QWidget* parent, const ControlDesign& d) {
-    auto* label = new QLabel(parent);
+DigitLabel* makeLabel(QWidget* parent, const ControlDesign& d) {
+    const assets::DigitFace* face =
+        assets::DigitFaceFor(d.fontPoints > 0 ? d.fontPoints : assets::DefaultLabelPoints, d.bold);
+    if (!face)
+        qFatal("The label %s is designed in a size no digits were painted for",
+               std::string(assets::NameOf(d.id)).c_str());
+    auto* label = new DigitLabel(*face, parent);
     label->setText(QString::fromUtf8(d.text.data(), d.text.size()));
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAutoFillBackground(false);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, fromBgr(d.textColour));
-    label->setPalette(palette);
-    label->setFont(labelFont(d.fontPoints, d.bold));
+    label->setColour(fromBgr(d.textColour));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QLabel* cloneHidden(const QLabel* label) {
-    auto* copy = new QLabel(label->parentWidget());
-    copy->hide();
-    copy->setText(label->text());
-    copy->setAttribute(Qt::WA_TranslucentBackground);
-    copy->setPalette(label->palette());
-    copy->setFont(label->font());
-    copy->setAlignment(label->alignment());
-    copy->setGeometry(label->geometry());
-    copy->stackUnder(const_cast<QLabel*>(label));
-    return copy;
+namespace {
+
+// A label whose text was painted at build time: its picture on a clear
+// ground, over whatever lies under it. Screen readers read its text.
+PictureBox* makePaintedLabel(const ControlDesign& d) {
+    auto* box = new PictureBox;
+    box->setFits(d.fits);
+    box->setBackColour(Qt::transparent);
+    // Unlike other boxes it does not cover its place: what lies under it is
+    // drawn first.
+    box->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    box->setAccessibleName(QString::fromUtf8(d.text.data(), d.text.size()));
+    return box;
 }
+
+QWidget* makeControl(const ControlDesign& d) {
+    if (d.kind == assets::ControlKind::PictureBox)
+        return makeBox(d);
+    if (d.picture.empty())
+        return makeLabel(nullptr, d);
+    return makePaintedLabel(d);
+}
+
+} // namespace
 
 Controls buildControls(QWidget* window, const WindowDesign& design) {
     Controls controls;
     std::vector<QWidget*> made;
     for (const ControlDesign& d : design.controls) {
-        QWidget* w = d.kind == assets::ControlKind::Label
-                         ? static_cast<QWidget*>(makeLabel(nullptr, d))
-                         : makeBox(d);
+        QWidget* w = makeControl(d);
         controls.add(d.id, d.index, w);
         made.push_back(w);
     }
@@ -207,7 +217,7 @@ Controls buildControls(QWidget* window, const WindowDesign& design) {
     // Only now is it known which boxes start hidden.
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
         const ControlDesign& d = design.controls[i];
-        if (d.kind == assets::ControlKind::PictureBox && !d.picture.empty())
+        if (!d.picture.empty())
             givePicture(window, static_cast<PictureBox*>(made[i]), d);
     }
     return controls;
@@ -235,6 +245,30 @@ void loadProgramFonts() {
         return true;
     }();
     Q_UNUSED(loaded);
+}
+
+namespace {
+
+class FirstToolTip : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            loadProgramFonts();
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void loadProgramFontsWithTheFirstToolTip() {
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new FirstToolTip(app));
 }
 
 void doEvents(bool userInput) {

@@ -1,12 +1,13 @@
 // Windows and their controls built from the designs in assets/, and the few
 // services of the window system the forms use directly: pending events,
-// labels in the program's own font. Timers and clocks are platform/clocks.h.
+// labels of digits, the program's own font for paper. Timers and clocks are platform/clocks.h.
 #pragma once
 
 #include "assets/designs.h"
+#include "platform/digitlabel.h"
 #include "platform/picturebox.h"
 
-#include <QLabel>
+#include <QFont>
 #include <map>
 #include <utility>
 #include <vector>
@@ -58,16 +59,23 @@ void placeWindow(QWidget* window, const assets::WindowDesign& design,
 // Creates a window's controls as designed, stacked with the first listed on top.
 Controls buildControls(QWidget* window, const assets::WindowDesign& design);
 
-// A label as designed: text, colour, transparent background, the program's font.
-QLabel* makeLabel(QWidget* parent, const assets::ControlDesign& design);
-// A hidden copy of a label, as a further element of a control array.
-QLabel* cloneHidden(const QLabel* label);
-// The program's own label font, the same on every machine.
+// A label of digits as designed: text, colour, transparent background, the
+// glyphs of the face painted for its designed size and weight. A size
+// without painted glyphs ends the program at once with the label's name.
+// A label designed with a picture is that picture instead, on a clear
+// ground (buildControls makes it).
+DigitLabel* makeLabel(QWidget* parent, const assets::ControlDesign& design);
+// The program's own font for text on paper, the same on every machine. The
+// first call registers the fonts compiled into the program where the
+// desktop lacks them; no window's text needs a font before.
 QFont labelFont(double points, bool bold);
-// Registers the fonts compiled into the program where the desktop lacks
-// them, once; called by whatever first draws text in them (labelFont, the
-// tooltips), so a start that draws none builds no font database.
+// Registers those fonts, once; called by whatever first draws text in them
+// (labelFont, the tooltips), so a session that draws none loads no font.
 void loadProgramFonts();
+// A tooltip is the first text the windows draw in a face (their numbers and
+// captions are pictures): the fonts are registered when the first tooltip is
+// asked for, so a session that shows none loads no font.
+void loadProgramFontsWithTheFirstToolTip();
 
 // A colour written &H00BBGGRR.
 QColor fromBgr(std::uint32_t bgr);

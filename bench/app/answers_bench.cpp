@@ -155,7 +155,6 @@ BENCHMARK(BareLabelSetPixmap)->UseManualTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    tt::platform::loadProgramFonts();
     QuietServices quiet;
     const tt::platform::EnvironmentScope world({.services = &quiet});
     benchmark::Initialize(&argc, argv);

@@ -97,7 +97,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QApplication app(argc, argv);
-    tt::platform::loadProgramFonts();
     QuietServices quiet;
     std::vector<std::string> decoded;
     const tt::platform::EnvironmentScope world(

@@ -5,6 +5,7 @@
 #include "assets/catalogue.h"
 #include "assets/controls.h"
 #include "assets/designs.h"
+#include "assets/digit_faces.h"
 #include "assets/guidance.h"
 #include "assets/sections.h"
 #include "core/numerology.h"
@@ -70,6 +71,31 @@ TEST(ControlIds, EveryAccessibleTextNamesAControlItsWindowLaysOut) {
                 << describe(text.window, text.control) << "(" << text.index << ")";
         }
     }
+}
+
+// No label needs a font: each is drawn from the glyphs painted for its size
+// and weight, or its text is a picture of the catalogue. A label that found
+// neither would stop its window.
+TEST(Labels, AreDrawnFromPaintedGlyphsOrAPictureOfTheirText) {
+    int labels = 0;
+    for (const WindowId window :
+         {WindowId::BookForm, WindowId::ResultsForm, WindowId::NoAl, WindowId::Logo,
+          WindowId::Aboutfrm, WindowId::frmAbout, WindowId::AllPics}) {
+        for (const ControlDesign& d : designOf(window).controls) {
+            if (d.kind != ControlKind::Label)
+                continue;
+            ++labels;
+            if (d.picture.empty())
+                EXPECT_NE(
+                    DigitFaceFor(d.fontPoints > 0 ? d.fontPoints : DefaultLabelPoints, d.bold),
+                    nullptr)
+                    << describe(window, d.id);
+            else
+                EXPECT_NE(FindPicture(d.picture), nullptr) << describe(window, d.id);
+        }
+    }
+    // CodeL, IndxL(1) and the address of the splash and of the About box.
+    EXPECT_EQ(labels, 4);
 }
 
 // Each design uses its own window's ids only, and lays out every one of

@@ -2,9 +2,12 @@
 // pointer, judged by what the screen shows at the places the windows stand.
 #include "main_window.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QThread>
+
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -241,6 +244,71 @@ TEST_F(Program, TheAboutButtonOpensTheAboutBoxWithTheProgrammersCardOnTop) {
     EXPECT_TRUE(desktop.waitUntil([&](const QImage& s) {
         return !showsPart(s, "Aboutfrm", {0, 150, 336, 116}, Splash);
     })) << saved("about-hidden");
+}
+
+// The font files and fontconfig caches a process has mapped: FreeType and
+// fontconfig map every file they read, and keep it while a face is in use.
+QStringList fontFilesMapped(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no maps of process %1)").arg(pid)};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf('/');
+        if (path < 0)
+            continue;
+        const QString file = QString::fromUtf8(line.mid(path));
+        if (file.contains(QLatin1String("/fonts/")) ||
+            file.contains(QLatin1String("fontconfig/")) || file.endsWith(QLatin1String(".ttf")) ||
+            file.endsWith(QLatin1String(".otf")) || file.endsWith(QLatin1String(".ttc")))
+            found << file;
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+// A session draws every number and the web address from pictures: no font
+// and no fontconfig file is opened until a tooltip (or a dialog) needs one.
+// The pointer leaves each control at once, before a tooltip could come.
+TEST_F(Program, ASessionOpensNoFontUntilATooltipNeedsOne) {
+    const auto clickAway = [this](QPoint at) {
+        desktop.xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+                         "1", "mousemove", "1", "1"});
+    };
+    clickAway(tabCentre(5));
+    ASSERT_TRUE(desktop.waitUntil(keyboardShown)) << "keyboard not shown";
+    clickAway(findButtonCentre());
+    const QString notice = desktop.waitForWindow("Form1");
+    ASSERT_FALSE(notice.isEmpty());
+    const QPoint corner = desktop.windowGeometry(notice).topLeft();
+    clickAway(centreOf(Alif));
+    clickAway(findButtonCentre()); // no Name has the value 1: the notice says it
+    QThread::msleep(500);
+    clickAway(corner + QPoint(100, 60));
+    ASSERT_TRUE(desktop.waitForWindowGone("Form1"));
+    for (const Key& k : {Lam, Lam, Ha})
+        clickAway(centreOf(k));
+    clickAway(findButtonCentre());
+    ASSERT_FALSE(desktop.waitForWindow("Your Tallimar").isEmpty());
+    ASSERT_TRUE(desktop.waitUntil([](const QImage& s) { return sevenNamesShown(s, Results); }))
+        << saved("results");
+    clickAway(aboutButtonCentre());
+    ASSERT_FALSE(desktop.waitForWindow("About Programmer").isEmpty());
+    clickAway({(1024 - 458) / 2 + 10, (768 - 198) / 2 + 10});
+    ASSERT_TRUE(desktop.waitForWindowGone("About Programmer"));
+    ASSERT_TRUE(desktop.waitUntil([&](const QImage& s) {
+        return showsPart(s, "Aboutfrm", {0, 150, 336, 116}, Splash);
+    })) << saved("about-box");
+    EXPECT_EQ(fontFilesMapped(desktop.programId()), QStringList{});
+
+    // The meaning of a Name, the tooltip of its row below the About box, is
+    // text in the desktop's font: now fonts come, and are seen to come.
+    const QPoint seventhName = Results + QPoint(320, 66 * 7 + 30);
+    desktop.moveTo(seventhName.x(), seventhName.y());
+    QDeadlineTimer deadline(10000);
+    while (fontFilesMapped(desktop.programId()).isEmpty() && !deadline.hasExpired())
+        QThread::msleep(100);
+    EXPECT_FALSE(fontFilesMapped(desktop.programId()).isEmpty()) << "a tooltip loaded no font";
 }
 
 TEST_F(Program, TheCloseButtonOpensTheMakersPageOnceAndEnds) {

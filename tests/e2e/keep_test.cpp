@@ -81,6 +81,22 @@ protected:
         return true;
     }
 
+    // The results' menu, shown: its first text loads the desktop's fonts,
+    // which on a busy machine takes a moment a key sent at once would miss.
+    void openMenu() {
+        const auto shown = [this] {
+            return desktop
+                .xdotool({"search", "--onlyvisible", "--pid", QString::number(desktop.programId())})
+                .split('\n', Qt::SkipEmptyParts)
+                .size();
+        };
+        const qsizetype before = shown();
+        key(results, "Menu");
+        const QDeadlineTimer deadline(10000);
+        while (shown() <= before && !deadline.hasExpired())
+            QThread::msleep(50);
+    }
+
     void key(const QString& window, const char* keys) {
         desktop.xdotool({"windowfocus", "--sync", window});
         desktop.xdotool({"key", "--clearmodifiers", keys});
@@ -137,7 +153,7 @@ TEST_F(KeepTheNames, TheRightButtonsMenuSavesAOnePagePdf) {
 }
 
 TEST_F(KeepTheNames, TheMenuKeysMenuSavesThePageAsAPicture) {
-    key(results, "Menu");
+    openMenu();
     const QString png = home.filePath(QStringLiteral("Pictures/kept names.png"));
     saveThroughTheDialog("p", QStringLiteral("تصویر محفوظ کریں — Save as picture"), png);
     const QImage saved(png, "PNG");
@@ -152,7 +168,7 @@ TEST_F(KeepTheNames, TheMenuKeysMenuSavesThePageAsAPicture) {
 // A name longer than the folder allows: Qt's dialog would stay open without
 // a word; a message says why, and the dialog stays for a shorter name.
 TEST_F(KeepTheNames, AFileNameTooLongIsSaidSoAndTheDialogStays) {
-    key(results, "Menu");
+    openMenu();
     const QString title = QStringLiteral(".* Save as PDF");
     const QString path =
         home.filePath(QStringLiteral("Documents/") + QString(300, QLatin1Char('n')));
@@ -177,7 +193,7 @@ TEST_F(KeepTheNames, TheReplaceQuestionDestroyedFromOutsideCountsAsNo) {
     QFile older(kept);
     ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
     older.close();
-    key(results, "Menu");
+    openMenu();
     const QString title = QStringLiteral(".* Save as PDF");
     const QString dialog = enterInTheDialog("d", title, kept);
     ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
@@ -243,7 +259,7 @@ protected:
 
 TEST_P(KeepOnAFullDisk, LeavesTheOlderFileAsItWasAndSaysWhy) {
     const QString title = QString::fromLatin1(GetParam().title);
-    key(results, "Menu");
+    openMenu();
     ASSERT_FALSE(enterInTheDialog(GetParam().letter, title, kept()).isEmpty())
         << "no dialog titled " << GetParam().title;
     // Qt's dialog asks, under its own title, whether to replace the file; Y

@@ -174,7 +174,7 @@ protected:
     tt::platform::PictureBox* page(int i) const { return form->page(i); }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     void clickAddress() const {
-        QLabel* address = startup->aboutBox()->Label1();
+        PictureBox* address = startup->aboutBox()->Label1();
         QTest::mouseClick(address, Qt::LeftButton, {}, address->rect().center());
     }
 
@@ -257,7 +257,7 @@ TEST(RealOpener, AnAddressTheDesktopRefusesLeavesTheAboutBoxOpen) {
                          &tt::forms::Startup::showAbout);
         form.show();
         QTest::mouseClick(form.controls().box(C::About), Qt::LeftButton);
-        QLabel* address = startup.aboutBox()->Label1();
+        tt::platform::PictureBox* address = startup.aboutBox()->Label1();
         QTest::mouseClick(address, Qt::LeftButton, {}, address->rect().center());
         EXPECT_EQ(desktop.asked, QStringList{QString::fromUtf8(tt::assets::MakersWebPage)});
         EXPECT_TRUE(startup.aboutBox()->isVisible());

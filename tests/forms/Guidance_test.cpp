@@ -37,7 +37,7 @@ bool hasEnglish(const QString& text) {
 class Guidance : public BookFormTest {
 protected:
     void typeText(const QString& text) { typeInto(form->windowHandle(), text); }
-    QLabel* value() const { return form->liveValue(); }
+    tt::platform::DigitLabel* value() const { return form->liveValue(); }
 };
 
 // The hint is a picture of its words, painted with the program's captions;
@@ -211,12 +211,12 @@ TEST_F(Guidance, TheValueIsTheResultsWindowsValueLineMadeReadable) {
         if (d.id == tt::assets::Id(tt::assets::ResultsFormControl::CodeL))
             codeL = &d;
     ASSERT_NE(codeL, nullptr);
-    const std::unique_ptr<QLabel> made(tt::platform::makeLabel(nullptr, *codeL));
-    EXPECT_EQ(value()->font(), made->font());
+    const std::unique_ptr<tt::platform::DigitLabel> made(tt::platform::makeLabel(nullptr, *codeL));
+    EXPECT_EQ(&value()->face(), &made->face());
     const QColor lightBlue(0xB0, 0xDF, 0xFF);
-    EXPECT_LT(contrast(made->palette().color(QPalette::WindowText), lightBlue), 4.5)
+    EXPECT_LT(contrast(made->colour(), lightBlue), 4.5)
         << "the results window keeps its own colour";
-    EXPECT_GE(contrast(value()->palette().color(QPalette::WindowText), lightBlue), 4.5);
+    EXPECT_GE(contrast(value()->colour(), lightBlue), 4.5);
     auto* caption = value()->findChild<PictureBox*>(QStringLiteral("liveValueCaption"));
     ASSERT_NE(caption, nullptr);
     EXPECT_TRUE(caption->shows(tt::platform::Picture("LiveValueCaption")));

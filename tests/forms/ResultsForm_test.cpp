@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
@@ -126,7 +127,7 @@ protected:
         for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
             SCOPED_TRACE(testing::Message() << "row " << i);
             const Row& r = rows[i - 1];
-            QLabel* label = form->IndxL(i);
+            tt::platform::DigitLabel* label = form->IndxL(i);
             ASSERT_TRUE(Shown(label, form));
             EXPECT_EQ(label->text(), QStringLiteral("(%1").arg(i));
             EXPECT_EQ(label->pos(), QPoint(376, 66 * i + 30));
@@ -376,20 +377,21 @@ TEST_F(ResultsFormTest, TheWindowIsAFixedTitledWindowWithTheProgramIcon) {
         tt::platform::SamePicture(form->BPic()->picture(), tt::platform::Picture("ResultsForm")));
 }
 
-TEST_F(ResultsFormTest, TheLabelsCarryTheirDesignedColourAndFont) {
+TEST_F(ResultsFormTest, TheLabelsCarryTheirDesignedColourAndFace) {
     Open(Found(66));
-    QLabel* code = form->CodeL();
+    tt::platform::DigitLabel* code = form->CodeL();
     // The designed top and height; the width holds the largest value and the
     // right edge stays left of the page's equals sign (see below).
     EXPECT_EQ(code->y(), 16);
     EXPECT_EQ(code->height(), 25);
     EXPECT_LT(code->geometry().right(), EqualsSignLeft);
-    EXPECT_EQ(code->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
-    EXPECT_EQ(code->font().pixelSize(), 18);
-    EXPECT_TRUE(code->font().bold());
+    EXPECT_EQ(code->colour(), QColor(0x80, 0x80, 0xFF));
+    EXPECT_EQ(code->face().pixelSize, 18);
+    EXPECT_TRUE(code->face().bold);
     for (int i = 1; i <= 7; ++i) {
-        EXPECT_EQ(form->IndxL(i)->font().pixelSize(), 13) << "row " << i;
-        EXPECT_TRUE(form->IndxL(i)->font().bold()) << "row " << i;
+        EXPECT_EQ(form->IndxL(i)->face().pixelSize, 13) << "row " << i;
+        EXPECT_TRUE(form->IndxL(i)->face().bold) << "row " << i;
+        EXPECT_EQ(form->IndxL(i)->colour(), QColor(Qt::black)) << "row " << i;
         EXPECT_EQ(form->IndxL(i)->size(), QSize(25, 17)) << "row " << i;
     }
 }
@@ -399,7 +401,9 @@ TEST_F(ResultsFormTest, TheLabelsCarryTheirDesignedColourAndFont) {
 // by comparing the window with the bare page along the top band.
 TEST_F(ResultsFormTest, EveryValueReadsWholeLeftOfTheEqualsSign) {
     Open(Found(66));
-    QLabel* code = form->CodeL();
+    tt::platform::DigitLabel* code = form->CodeL();
+    // The ink the face's glyphs take, as Qt measures them in the font.
+    const QFontMetrics font(tt::platform::labelFont(13.5, true));
     const QImage page = PageImage();
     for (int value : {1, 66, 1581, 9999, 28000}) {
         const QString text = QString::number(value);
@@ -416,10 +420,9 @@ TEST_F(ResultsFormTest, EveryValueReadsWholeLeftOfTheEqualsSign) {
         EXPECT_LT(right, EqualsSignLeft - 1) << value << " touches the equals sign";
         EXPECT_GT(left, code->x()) << value << " is cut at the left";
         const int inked = right - left + 1;
-        const int whole = code->fontMetrics().tightBoundingRect(text).width();
+        const int whole = font.tightBoundingRect(text).width();
         EXPECT_NEAR(inked, whole, 2) << value << " does not read whole";
-        EXPECT_EQ(code->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
-        EXPECT_TRUE(code->font().bold());
+        EXPECT_EQ(code->colour(), QColor(0x80, 0x80, 0xFF));
     }
 }
 

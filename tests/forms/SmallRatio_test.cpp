@@ -113,8 +113,8 @@ TEST_F(SmallRatio, EveryRowOfTheResultsIsSeenWholeAtItsPlace) {
                                   .copy(QRect(QPoint(1, 1), device.size()));
         // Thin black strokes shrunk on other pixel edges differ more.
         EXPECT_LT(meanDifference(window.copy(device), shrunk), 40) << "row " << i;
-        // The row's number label, drawn through the style, in its place.
-        const QLabel* label = results->IndxL(i);
+        // The row's number label, drawn from its glyphs, in its place.
+        const tt::platform::DigitLabel* label = results->IndxL(i);
         ASSERT_NE(label, nullptr);
         const QRect labelPlace = QRectF(QPointF(label->mapTo(results.data(), QPoint(0, 0))) * Ratio,
                                         QSizeF(label->size()) * Ratio)

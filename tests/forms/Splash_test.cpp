@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -76,8 +77,11 @@ TEST_P(SplashLook, ShowsItsPictureEmblemAndAddressAsLaidOut) {
     std::unique_ptr<PictureBox> window = c.make();
     auto* picture1 = window->findChild<PictureBox*>();
     ASSERT_NE(picture1, nullptr);
-    auto* emblem = picture1->findChild<PictureBox*>();
-    auto* label = picture1->findChild<QLabel*>();
+    // The emblem, and the address: a label whose text is a picture.
+    PictureBox* emblem = nullptr;
+    PictureBox* label = nullptr;
+    for (auto* child : picture1->findChildren<PictureBox*>(Qt::FindDirectChildrenOnly))
+        (child->shows(Picture("WebAddress")) ? label : emblem) = child;
     ASSERT_NE(emblem, nullptr);
     ASSERT_NE(label, nullptr);
 
@@ -91,8 +95,9 @@ TEST_P(SplashLook, ShowsItsPictureEmblemAndAddressAsLaidOut) {
     EXPECT_EQ(emblem->geometry(), QRect(c.emblem, QSize(51, 50)));
     EXPECT_TRUE(emblem->shows(Picture("AllahImg")));
     EXPECT_EQ(label->geometry(), QRect(c.label, QSize(97, 25)));
-    EXPECT_EQ(label->text(), "www.example.org");
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(label->accessibleName(), "www.example.org");
+    // Its clear ground lets the picture under it be drawn first.
+    EXPECT_FALSE(label->testAttribute(Qt::WA_OpaquePaintEvent));
 
     // What the user sees: the picture, with the emblem at its place.
     const QImage seen = pixels(window->grab());
@@ -100,8 +105,12 @@ TEST_P(SplashLook, ShowsItsPictureEmblemAndAddressAsLaidOut) {
     const QImage back = pixels(Picture(c.picture));
     for (QPoint p : {QPoint(5, 5), QPoint(300, 20), QPoint(200, 250), QPoint(100, 150)})
         EXPECT_EQ(seen.pixel(p), back.pixel(p)) << p.x() << "," << p.y();
-    // The address is drawn in red over the picture.
+    // The address is drawn in red over the picture, which shows round its
+    // letters.
     const QImage address = seen.copy(label->geometry());
+    QImage over = back.copy(label->geometry());
+    QPainter(&over).drawPixmap(0, 0, Picture("WebAddress"));
+    EXPECT_EQ(address, over);
     bool red = false;
     for (int y = 0; y < address.height() && !red; ++y)
         for (int x = 0; x < address.width() && !red; ++x) {

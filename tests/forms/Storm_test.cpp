@@ -846,7 +846,7 @@ protected:
         fresh.FindNames(static_cast<std::int16_t>(value));
         for (int i = 1; i <= tt::MatchLimit + 1; ++i) {
             const bool row = i <= fresh.MatchCount;
-            QLabel* label = results->IndxL(i);
+            tt::platform::DigitLabel* label = results->IndxL(i);
             PictureBox* first = results->NamePic(i);
             PictureBox* second = results->NamePic1(i);
             const std::string which = "results row " + std::to_string(i);

@@ -36,10 +36,11 @@ void addList(std::vector<std::string>& ids, std::string_view list, int first, in
 // Every picture some window takes by id.
 std::vector<std::string> idsTheWindowsUse() {
     std::vector<std::string> ids = {
-        "BookForm",    "Icon",      "MovLeft",      "MovRight",         "MovUp",      "MovDown",
-        "AapKaNaam",   "FindBtn",   "FindBtnP",     "picFind",          "Pictures",   "Logo",
-        "Aboutfrm",    "AllahImg",  "frmAbout",     "frmAboutIcon",     "NoAl/1",     "NoAl/2",
-        "ResultsForm", "PasteHint", "FirstUseHint", "LiveValueCaption", "PasteNoText"};
+        "BookForm",    "Icon",      "MovLeft",      "MovRight",         "MovUp",       "MovDown",
+        "AapKaNaam",   "FindBtn",   "FindBtnP",     "picFind",          "Pictures",    "Logo",
+        "Aboutfrm",    "AllahImg",  "frmAbout",     "frmAboutIcon",     "NoAl/1",      "NoAl/2",
+        "ResultsForm", "PasteHint", "FirstUseHint", "LiveValueCaption", "PasteNoText", "WebAddress",
+        "ValueDigits", "RowDigits"};
     addList(ids, "CrossL", 1, 6);
     addList(ids, "OptList", 1, 10);
     addList(ids, "Digits", 0, 27);
@@ -94,16 +95,38 @@ struct DesignSize {
 // The Name pictures are sized by their lettering instead (name tests).
 TEST(Catalogue, SizesAreThoseOfTheWindowDesigns) {
     const DesignSize sizes[] = {
-        {"BookForm", 529, 517},    {"Icon", 48, 48},         {"CrossL/4", 15, 15},
-        {"OptList/9", 182, 56},    {"Digits/0", 48, 51},     {"Digits/6", 51, 51},
-        {"Digits/7", 48, 52},      {"Digits/14", 48, 52},    {"Digits/21", 48, 52},
-        {"Digits/27", 51, 52},     {"mTips/21", 75, 36},     {"MovLeft", 7, 43},
-        {"MovUp", 75, 12},         {"MovDown", 87, 10},      {"AapKaNaam", 85, 38},
-        {"FindBtnP", 128, 39},     {"picFind", 316, 409},    {"Pictures", 305, 393},
-        {"Logo", 336, 266},        {"AllahImg", 51, 50},     {"AniL/27", 51, 50},
-        {"frmAbout", 458, 250},    {"frmAboutIcon", 32, 32}, {"NoAl/2", 364, 119},
-        {"ResultsForm", 407, 589}, {"Pics/7", 305, 251},     {"Pics/8", 305, 1467},
-        {"Pics/10", 305, 984},     {"PasteHint", 209, 51},   {"PasteNoText", 209, 51},
+        {"BookForm", 529, 517},
+        {"Icon", 48, 48},
+        {"CrossL/4", 15, 15},
+        {"OptList/9", 182, 56},
+        {"Digits/0", 48, 51},
+        {"Digits/6", 51, 51},
+        {"Digits/7", 48, 52},
+        {"Digits/14", 48, 52},
+        {"Digits/21", 48, 52},
+        {"Digits/27", 51, 52},
+        {"mTips/21", 75, 36},
+        {"MovLeft", 7, 43},
+        {"MovUp", 75, 12},
+        {"MovDown", 87, 10},
+        {"AapKaNaam", 85, 38},
+        {"FindBtnP", 128, 39},
+        {"picFind", 316, 409},
+        {"Pictures", 305, 393},
+        {"Logo", 336, 266},
+        {"AllahImg", 51, 50},
+        {"AniL/27", 51, 50},
+        {"frmAbout", 458, 250},
+        {"frmAboutIcon", 32, 32},
+        {"NoAl/2", 364, 119},
+        {"ResultsForm", 407, 589},
+        {"Pics/7", 305, 251},
+        {"Pics/8", 305, 1467},
+        {"Pics/10", 305, 984},
+        {"PasteHint", 209, 51},
+        {"PasteNoText", 209, 51},
+        // As large as the address label Label1 of the splash and the About box.
+        {"WebAddress", 97, 25},
     };
     for (const DesignSize& want : sizes) {
         const auto* listed = FindPicture(want.id);
@@ -132,9 +155,9 @@ TEST(Pictures, EachIsCarriedAtExactlyItsCatalogueSize) {
     }
 }
 
-TEST(Pictures, AreOpaqueExceptTheIconsCorners) {
+TEST(Pictures, AreOpaqueExceptTheIconsCornersAndTheAddressGround) {
     for (const auto& listed : Catalogue()) {
-        if (listed.id != "Icon") {
+        if (listed.id != "Icon" && listed.id != "WebAddress") {
             EXPECT_FALSE(load(listed.id).hasAlphaChannel()) << listed.id;
         }
     }

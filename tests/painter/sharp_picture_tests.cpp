@@ -39,7 +39,8 @@ TEST(SharpPictures, EachIsCarriedAtTwiceItsCatalogueSize) {
         const QImage image(QString::fromStdString(ResourcePath2x(listed.id)));
         ASSERT_FALSE(image.isNull()) << listed.id;
         EXPECT_EQ(image.size(), QSize(listed.width, listed.height) * 2) << listed.id;
-        EXPECT_EQ(image.hasAlphaChannel(), listed.id == "Icon") << listed.id;
+        EXPECT_EQ(image.hasAlphaChannel(), listed.id == "Icon" || listed.id == "WebAddress")
+            << listed.id;
     }
 }
 
@@ -72,9 +73,20 @@ double worstBlockDifference(const QImage& small, const QImage& big) {
 
 constexpr double SameLayout = 16;
 
+// Text as the labels lettered it is Qt's hinted glyphs at each density, as
+// the labels had them on such screens: at twice the pixels hinting puts a
+// glyph's stems and baseline up to half a pixel elsewhere, which in small
+// dense lettering moves a block's mean further. A glyph in another cell or
+// line still differs by far more.
+bool isHintedText(std::string_view id) {
+    return id == "ValueDigits" || id == "RowDigits" || id == "WebAddress";
+}
+constexpr double SameHintedLayout = 48;
+
 TEST(SharpPictures, HaveTheLayoutOfTheirOrdinaryPicture) {
     for (const auto& listed : Catalogue()) {
-        EXPECT_LT(worstBlockDifference(ordinary(listed.id), sharp(listed.id)), SameLayout)
+        EXPECT_LT(worstBlockDifference(ordinary(listed.id), sharp(listed.id)),
+                  isHintedText(listed.id) ? SameHintedLayout : SameLayout)
             << listed.id;
     }
 }

@@ -103,7 +103,8 @@ TEST(ControlsDeathTest, AMissingOrMistypedControlStopsWithItsName) {
     PictureBox window;
     Controls controls;
     controls.add(tt::assets::Id(BookFormControl::picFind), -1, new PictureBox(&window));
-    controls.add(tt::assets::Id(ResultsFormControl::CodeL), -1, new QLabel(&window));
+    controls.add(tt::assets::Id(ResultsFormControl::CodeL), -1,
+                 new DigitLabel(tt::assets::ValueDigits, &window));
     EXPECT_EQ(controls.require<PictureBox>(BookFormControl::picFind),
               controls.box(BookFormControl::picFind));
     EXPECT_DEATH(controls.require<PictureBox>(ResultsFormControl::NamePic1),
@@ -594,7 +595,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, ToneOutput, testing::ValuesIn(ToneCases),
                              return std::string(param.param.name);
                          });
 
-TEST(Labels, AreTransparentInTheProgramsFontAndColour) {
+TEST(Labels, AreTransparentInTheirDesignedFaceAndColour) {
     tt::assets::ControlDesign d{tt::assets::Id(tt::assets::ResultsFormControl::CodeL),
                                 -1,
                                 {},
@@ -609,12 +610,14 @@ TEST(Labels, AreTransparentInTheProgramsFontAndColour) {
     d.fontPoints = 13.5;
     d.bold = true;
     QWidget parent;
-    QLabel* label = makeLabel(&parent, d);
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
-    EXPECT_EQ(label->font().pixelSize(), 18);
-    EXPECT_TRUE(label->font().bold());
-    EXPECT_EQ(label->font().family(), QStringLiteral("DejaVu Sans"));
+    d.text = "66";
+    DigitLabel* label = makeLabel(&parent, d);
+    EXPECT_EQ(label->colour(), QColor(0x80, 0x80, 0xFF));
+    EXPECT_EQ(&label->face(), &tt::assets::ValueDigits);
+    EXPECT_EQ(label->text(), QStringLiteral("66"));
     EXPECT_TRUE(label->testAttribute(Qt::WA_TranslucentBackground));
+    d.fontPoints = 9.75;
+    EXPECT_EQ(&makeLabel(&parent, d)->face(), &tt::assets::RowDigits);
 }
 
 } // namespace

@@ -141,6 +141,10 @@ QImage paint(const CatalogueEntry& listed, const QString& assetsDir, int scale) 
     if (startsWith(listed.id, "Pics/")) {
         return tt::painter::paintBookletPage(listNumber(listed.id), size, assetsDir, scale);
     }
+    if (QImage labelText = tt::painter::paintLabelTextPicture(listed.id, size, scale);
+        !labelText.isNull()) {
+        return labelText;
+    }
     if (isSecondary(listed.id)) {
         return tt::painter::paintSecondaryPicture(listed.id, size, scale);
     }
@@ -193,10 +197,10 @@ std::optional<std::vector<Painted>> paintAll(const Options& o) {
 }
 
 // The program's bitmaps are opaque; only the icon keeps its transparent
-// corners. They are compiled into the program, so they are made as small as
-// PNG allows.
+// corners, and the web address its clear ground. They are compiled into the program, so they are
+// made as small as PNG allows.
 QByteArray encodePng(const CatalogueEntry& listed, const QImage& image) {
-    const bool keepsAlpha = listed.id == "Icon";
+    const bool keepsAlpha = listed.id == "Icon" || listed.id == "WebAddress";
     return tt::painter::compactPng(
         image.convertToFormat(keepsAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32));
 }

@@ -8,6 +8,7 @@
 #include "name_lettering.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <functional>
 #include <string_view>
@@ -21,6 +22,12 @@ QImage paintMainWindowPicture(std::string_view id, QSize size, int scale);
 // Secondary windows: Logo, Aboutfrm, AllahImg, AniL, frmAbout, frmAboutIcon,
 // NoAl, ResultsForm.
 QImage paintSecondaryPicture(std::string_view id, QSize size, int scale);
+
+// ValueDigits, RowDigits, WebAddress: text as the windows' labels lettered it.
+QImage paintLabelTextPicture(std::string_view id, QSize size, int scale);
+
+// The notice's word over the value it searched, as its label lettered it.
+void drawSearchedValueWord(QPainter& p);
 
 // AllPic/n: Name number n in vowelled calligraphy, black on white.
 QImage paintNamePicture(int number, QSize size, int scale);

@@ -272,6 +272,10 @@ QImage paintNotice(int number, QSize size, int scale) {
     drawLines(p, {QRectF(14, 8, right - 14, 50), QRectF(14, 62, right - 14, 50)}, lines,
               {Face::Nastaliq, QColor(DeepOrange), true, false, 34},
               Qt::AlignRight | Qt::AlignVCenter);
+    // The no-match notice says which value it searched: the word is part of
+    // the picture, the number a label over it.
+    if (number == 1)
+        drawSearchedValueWord(p);
     return image;
 }
 
