@@ -23,6 +23,20 @@ using tt::platform::DigitLabel;
 
 const QColor LightBlue(0xB0, 0xDF, 0xFF);
 
+// The glyph strips are painted at build time on Linux, by FreeType, as the
+// Linux program's Qt draws text, and they are the same files in the Windows
+// program. Windows' own text engine hints the face otherwise (advances on
+// whole pixels), so there is nothing there to compare them with.
+constexpr const char* OtherTextEngine =
+    "Windows draws the face with its own engine; the strips are FreeType's";
+bool drawsTextAsThePainter() {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return true;
+#endif
+}
+
 // What a label of the face replaced: Qt's text in DejaVu Sans at the size.
 QFont fontOf(const tt::assets::DigitFace& face) {
     return tt::platform::labelFont(face.pixelSize * 72.0 / 96.0, face.bold);
@@ -110,6 +124,8 @@ class DigitLook : public testing::TestWithParam<LookCase> {};
 // in a channel at most. Anything misplaced by a quarter pixel or more, a
 // wrong glyph or a glyph out of order differs by far more.
 TEST_P(DigitLook, MatchesWhatQtDrewInTheFace) {
+    if (!drawsTextAsThePainter())
+        GTEST_SKIP() << OtherTextEngine;
     const LookCase& c = GetParam();
     const QImage expected = drawnByQt(c);
     const QImage seen = drawnFromGlyphs(c);
@@ -157,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
 // labels lay them out by are written down. A font that changed its metrics
 // would misplace every glyph.
 TEST(DigitFaces, AdvanceAndLineAsTheFontDoes) {
+    if (!drawsTextAsThePainter())
+        GTEST_SKIP() << OtherTextEngine;
     for (const tt::assets::DigitFace* each : tt::assets::DigitFaces) {
         const tt::assets::DigitFace& face = *each;
         SCOPED_TRACE(std::string(face.picture));
@@ -182,6 +200,8 @@ TEST(DigitLabels, LeaveOutWhatTheFaceLacks) {
 
 // The width a value takes is its ink's, so a label sized by it holds it.
 TEST(DigitLabels, MeasureTheirTextAsTheFontDoes) {
+    if (!drawsTextAsThePainter())
+        GTEST_SKIP() << OtherTextEngine;
     for (const tt::assets::DigitFace* face : {Value, Row}) {
         const QFontMetricsF metrics(fontOf(*face));
         for (const QString& text : QStringList{"1", "10", "2767", "28000", "(7"}) {
