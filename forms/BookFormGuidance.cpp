@@ -112,6 +112,8 @@ void BookForm::sayArabicLetters() {
     saidArabicLetters_ = true;
     openKeyboard();
     const PictureBox* strip = strip_.stripBox();
+    // Its English asks for the program's DejaVu Sans, as a tooltip's does.
+    platform::loadProgramFonts();
     auto* hint = new QLabel(bilingual(text(assets::LatinLettersHint)), this);
     hint->setObjectName(QStringLiteral("latinLettersHint"));
     hint->setAccessibleName(text(assets::LatinLettersHint));

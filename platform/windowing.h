@@ -1,6 +1,7 @@
 // Windows and their controls built from the designs in assets/, and the few
 // services of the window system the forms use directly: pending events,
-// labels of digits, the program's own font for paper. Timers and clocks are platform/clocks.h.
+// labels of digits, the program's own font for paper. Timers and clocks are
+// platform/clocks.h.
 #pragma once
 
 #include "assets/designs.h"
@@ -72,9 +73,10 @@ QFont labelFont(double points, bool bold);
 // Registers those fonts, once; called by whatever first draws text in them
 // (labelFont, the tooltips), so a session that draws none loads no font.
 void loadProgramFonts();
-// A tooltip is the first text the windows draw in a face (their numbers and
-// captions are pictures): the fonts are registered when the first tooltip is
-// asked for, so a session that shows none loads no font.
+// Tooltips and the Latin-letter hint are the only text the windows draw in
+// a face (their numbers and captions are pictures): the fonts are registered
+// when the first tooltip is asked for, or the hint made, so a session that
+// shows neither loads no font.
 void loadProgramFontsWithTheFirstToolTip();
 
 // A colour written &H00BBGGRR.
